@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+// The level scenery frames of the atlas: terrain fills, ground decoration, plants,
+// buildings, props, crates, the finish and the save point pictures.
+namespace scenery {
+
+struct FrameSize {
+    int width = 0;   // pixels = level units at scale 1
+    int height = 0;
+};
+
+// True when the frame name is one this module draws.
+bool isSceneryFrame(const std::string& frameName);
+
+// Size of a scenery frame; {0, 0} for names this module does not draw.
+FrameSize frameSize(const std::string& frameName);
+
+// Draws the frame into a transparent cairo context whose origin is the frame's top-left
+// corner and whose size is frameSize(frameName). Deterministic.
+void drawFrame(cairo_t* cr, const std::string& frameName);
+
+}  // namespace scenery
