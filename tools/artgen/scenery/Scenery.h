@@ -9,6 +9,11 @@
 // buildings, props, crates, the finish and the save point pictures.
 namespace scenery {
 
+struct Point {
+    double x = 0.0;
+    double y = 0.0;
+};
+
 struct FrameSize {
     int width = 0;   // pixels = level units at scale 1
     int height = 0;
@@ -23,5 +28,15 @@ FrameSize frameSize(const std::string& frameName);
 // Draws the frame into a transparent cairo context whose origin is the frame's top-left
 // corner and whose size is frameSize(frameName). Deterministic.
 void drawFrame(cairo_t* cr, const std::string& frameName);
+
+// True for the terrain fill frames (`_worlds__convertetBitmaps_gr1` and kin), whose opaque
+// region is given by silhouette().
+bool isTerrainFill(const std::string& frameName);
+
+// The opaque region of a terrain fill frame as closed polygons (clockwise on screen, the
+// first point not repeated) in frame pixel coordinates: (0, 0) is the frame's top-left
+// corner, y grows downward. The collision shapes of the levels reuse these polygons, and
+// drawFrame() fills exactly this region. Empty for every other frame.
+std::vector<std::vector<Point>> silhouette(const std::string& frameName);
 
 }  // namespace scenery
