@@ -34,7 +34,17 @@ cairo_surface_t* renderFrame(const std::string& name) {
 int sheet(const char* out, const char* filter) {
     std::vector<const scenery::SFrameEntry*> frames;
     for (const auto* e = scenery::CFrameCatalogue::begin(); e != scenery::CFrameCatalogue::end(); ++e) {
-        if (filter == nullptr || std::strstr(e->name, filter) != nullptr) frames.push_back(e);
+        bool wanted = filter == nullptr;
+        // FILTER may hold several words separated by commas.
+        std::string words = filter == nullptr ? "" : filter;
+        std::size_t from = 0;
+        while (!wanted && from <= words.size()) {
+            const std::size_t comma = std::min(words.find(',', from), words.size());
+            const std::string word = words.substr(from, comma - from);
+            if (!word.empty() && std::strstr(e->name, word.c_str()) != nullptr) wanted = true;
+            from = comma + 1;
+        }
+        if (wanted) frames.push_back(e);
     }
     const int sheetWidth = 1800;
     const int gap = 14;
