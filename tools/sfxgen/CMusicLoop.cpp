@@ -176,6 +176,15 @@ CSampleBuffer CMusicLoop::make()
     // A dotted-quarter echo on the lead, kept quiet.
     addEcho(mix, lead, 3LL * FRAMES_PER_EIGHTH, 0.3, 0.22);
 
+    // A gentle soft limit on the whole mix rounds off the drum peaks so the tune sits a little
+    // louder under the same peak level.
+    mix.normalise(0.0);
+    const double drive = 1.4;
+    for (int c = 0; c < CHANNELS; ++c) {
+        for (std::size_t i = 0; i < frames; ++i) {
+            mix.set(c, i, std::tanh(mix.get(c, i) * drive));
+        }
+    }
     mix.normalise(PEAK_DB);
     return mix;
 }

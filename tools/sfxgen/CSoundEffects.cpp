@@ -216,12 +216,12 @@ void CSoundEffects::finish(CSampleBuffer& buffer)
 CSampleBuffer CSoundEffects::makeBonus2()
 {
     // B5 then E6: the short first note makes the second one sparkle.
-    CSampleBuffer b = plain(0.5);
+    CSampleBuffer b = plain(0.6);
     const std::vector<Partial> chime = {
         {1.0, 1.0, 0.16}, {2.0, 0.35, 0.08}, {3.0, 0.18, 0.05}, {4.16, 0.12, 0.025}, {5.43, 0.06, 0.015}};
     addBell(b, 0.0, midiToHz(83), chime, 0.002, 0.085, 0.8);
     addBeep(b, 0.0, midiToHz(83), 0.06, 0.5, 0.18);
-    addBell(b, 0.075, midiToHz(88), chime, 0.002, 0.42, 1.0);
+    addBell(b, 0.075, midiToHz(88), chime, 0.002, 0.52, 1.0);
     addBeep(b, 0.075, midiToHz(88), 0.08, 0.5, 0.2);
     return b;
 }
@@ -229,19 +229,22 @@ CSampleBuffer CSoundEffects::makeBonus2()
 CSampleBuffer CSoundEffects::makeWood1()
 {
     CRandom rnd(0x57006D31ull);
-    CSampleBuffer b = plain(0.55);
+    CSampleBuffer b = plain(0.46);
     // The first blow: a dull thump and the hollow knock of the crate's planks.
     addGlide(b, 0.0, 180.0, 70.0, 0.03, 0.06, 0.2, 0.7);
     const std::vector<Partial> plank = {{1.0, 1.0, 0.05}, {1.9, 0.8, 0.04}, {3.05, 0.5, 0.03}, {4.7, 0.3, 0.02}};
     addKnock(b, rnd, 0.0, plank, 390.0, 9.0, 0.25, 9.0);
     addNoise(b, rnd, 0.0, 0.03, CFilter::TYPE_BANDPASS, 2400.0, 0.9, 0.0005, 0.006, 1.1);
-    // Splitting: a rattle of sharp cracks that thins out.
-    double t = 0.012;
-    while (t < 0.38) {
-        const double fade = 1.0 - t / 0.42;
-        addNoise(b, rnd, t, 0.03, CFilter::TYPE_BANDPASS, rnd.range(900.0, 3600.0), rnd.range(1.5, 4.0), 0.0003,
-                 rnd.range(0.002, 0.007), rnd.range(0.5, 1.0) * fade * 1.3);
-        t += rnd.range(0.008, 0.035) * (1.0 + 2.0 * t);
+    // Splitting: a dense crunch of splinters that thins out into single cracks.
+    double t = 0.004;
+    while (t < 0.36) {
+        const double fade = 1.0 - t / 0.4;
+        addNoise(b, rnd, t, 0.02, CFilter::TYPE_BANDPASS, rnd.range(700.0, 2800.0), rnd.range(2.0, 5.0), 0.0002,
+                 rnd.range(0.0015, 0.005), rnd.range(0.5, 1.0) * fade * 1.4);
+        if (rnd.uniform() < 0.3) {
+            addKnock(b, rnd, t, plank, rnd.range(450.0, 900.0), 12.0, 0.06, 2.0 * fade);
+        }
+        t += rnd.range(0.002, 0.012) * (1.0 + 14.0 * t);
     }
     // Pieces landing.
     addKnock(b, rnd, 0.19, plank, 620.0, 10.0, 0.12, 3.5);
@@ -284,7 +287,7 @@ CSampleBuffer CSoundEffects::makeFinish()
     addBrass(b, hold, midiToHz(55), 0.95, 0.3);
     addGlide(b, hold, 120.0, 95.0, 0.1, 0.35, 1.0, 0.5);
     addNoise(b, rnd, hold, 0.3, CFilter::TYPE_LOWPASS, 900.0, 0.7, 0.001, 0.05, 0.5);
-    addNoise(b, rnd, hold, 1.3, CFilter::TYPE_HIGHPASS, 6000.0, 0.7, 0.002, 0.35, 0.25);
+    addNoise(b, rnd, hold, 1.3, CFilter::TYPE_HIGHPASS, 6000.0, 0.7, 0.002, 0.25, 0.12);
     return b;
 }
 
@@ -329,7 +332,8 @@ CSampleBuffer CSoundEffects::makeDie2()
     for (std::size_t i = start; i < end; ++i) {
         const double t = static_cast<double>(i) / RATE;
         scrape.set(2200.0 + 900.0 * std::sin(TWO_PI * 7.0 * t), 4.0);
-        const double a = std::exp(-(t - 0.05) / 0.2) * (0.6 + 0.4 * std::sin(TWO_PI * 23.0 * t));
+        const double left = static_cast<double>(end - i) / static_cast<double>(end - start);
+        const double a = std::exp(-(t - 0.05) / 0.2) * (0.6 + 0.4 * std::sin(TWO_PI * 23.0 * t)) * left;
         b.add(0, static_cast<long long>(i), scrape.process(rnd.bipolar()) * a * 0.8);
     }
     // Loose parts rattling down.
