@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/services/IHost.h"
+#include "platform/services/cHostOptions.h"
+
+// The window backend: a resizable SDL window (960 by 640 unless told otherwise), the stage
+// as large as the window's drawable area (no scaling, top-left origin; a resize changes the
+// stage size and sends Resize), SDL's accelerated renderer where there is one, SDL2_mixer
+// sound (silent when there is no audio device), the mouse as touch 0 and each finger as a
+// touch of its own, arrow keys as 37 to 40, focus and minimise as activate and deactivate,
+// and the frame event 24 times a second.
+class cSdlHost : public IHost {
+public:
+    // Opens the window. On failure (no video driver) returns nullptr with a message in error.
+    static std::unique_ptr<cSdlHost> create(const cHostOptions& options, std::string* error = nullptr);
+    ~cSdlHost() override;
+
+    cStage& stage() override;
+    cRuntime& runtime() override;
+    cTextureCache& textures() override;
+    std::uint64_t run(std::uint64_t maxFrames = 0) override;
+    void quit() override;
+    std::uint64_t frameCount() const override;
+    bool saveSnapshot(const std::string& pngPath, std::string* error = nullptr) override;
+    bool headless() const override { return false; }
+
+    // The name of the SDL renderer in use ("opengl", "software", ...).
+    std::string rendererName() const;
+
+    class cImpl;
+
+private:
+    explicit cSdlHost(std::unique_ptr<cImpl> impl);
+    std::unique_ptr<cImpl> m_impl;
+};
