@@ -232,6 +232,13 @@ TEST(SoundAssets, MusicIsASeamlessLoopOfAtLeastThirtySeconds)
         const int seamStep = std::abs(wav.at(0, ch) - wav.at(n - 1, ch));
         EXPECT_LE(seamStep, localStep) << "the steps around the seam reach " << localStep;
 
+        // No offset: a loop that sits off centre thumps whenever the music starts or stops.
+        double sum = 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            sum += wav.at(i, ch);
+        }
+        EXPECT_LT(std::abs(sum / static_cast<double>(n)) / 32768.0, 0.003);
+
         // It plays right through the seam (no fade to silence and back) and never drops out.
         const double whole = rms(wav, ch, 0, n);
         EXPECT_GT(rms(wav, ch, n - window, n), whole * 0.2);

@@ -145,9 +145,9 @@ CSampleBuffer CMusicLoop::make()
         }
 
         // Drums: kick on one, the and of two, and three; snare on two and four.
-        addKick(mix, eighthFrame(barStart + 0), 0.8);
-        addKick(mix, eighthFrame(barStart + 3), 0.55);
-        addKick(mix, eighthFrame(barStart + 4), 0.75);
+        addKick(mix, eighthFrame(barStart + 0), 0.7);
+        addKick(mix, eighthFrame(barStart + 3), 0.5);
+        addKick(mix, eighthFrame(barStart + 4), 0.65);
         addSnare(mix, eighthFrame(barStart + 2), 0.42, rnd.next());
         if (fill) {
             // A short roll into the next section.
@@ -166,7 +166,7 @@ CSampleBuffer CMusicLoop::make()
     int lineIndex = 0;
     for (const char* line : MELODY) {
         for (const Note& n : parseLine(line, lineIndex * 2.0 * EIGHTHS_PER_BAR)) {
-            addLead(lead, eighthFrame(n.start), n.pitch, n.length * EIGHTH_SECONDS * 0.9, 0.3);
+            addLead(lead, eighthFrame(n.start), n.pitch, n.length * EIGHTH_SECONDS * 0.9, 0.36);
         }
         ++lineIndex;
     }

@@ -56,6 +56,8 @@ double COscillator::next()
         double falling = t - m_pulseWidth;
         falling -= std::floor(falling);
         value -= polyBlep(falling, m_step);
+        // A narrow pulse sits off centre; take its mean away so notes start and stop without a thump.
+        value -= 2.0 * m_pulseWidth - 1.0;
         break;
     }
     }
