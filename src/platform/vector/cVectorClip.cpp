@@ -23,6 +23,29 @@ cVectorClip::~cVectorClip() {
 
 cVectorClip::Ptr cVectorClip::create(std::string name) { return std::make_shared<cVectorClip>(std::move(name)); }
 
+cVectorClip::Ptr cVectorClip::clone() const {
+    Ptr copy = create(m_name);
+    copy->m_shapes = m_shapes;
+    copy->m_values = m_values;
+    copy->m_x = m_x;
+    copy->m_y = m_y;
+    copy->m_rotation = m_rotation;
+    copy->m_scaleX = m_scaleX;
+    copy->m_scaleY = m_scaleY;
+    copy->m_skewX = m_skewX;
+    copy->m_skewY = m_skewY;
+    copy->m_visible = m_visible;
+    copy->m_matrix = m_matrix;
+    copy->m_matrixDirty = m_matrixDirty;
+    copy->m_children.reserve(m_children.size());
+    for (const Ptr& child : m_children) {
+        Ptr c = child->clone();
+        c->m_parent = copy.get();
+        copy->m_children.push_back(std::move(c));
+    }
+    return copy;
+}
+
 void cVectorClip::setX(double v) {
     m_x = v;
     // The position does not enter the linear part: move the cached matrix along.

@@ -29,6 +29,9 @@ public:
     cVectorClip& operator=(const cVectorClip&) = delete;
 
     static Ptr create(std::string name = "");
+    // A deep copy of this clip and everything below it (shapes, which never change, are
+    // shared), with no parent: changing the copy leaves this clip alone.
+    Ptr clone() const;
 
     const std::string& name() const { return m_name; }
     void setName(std::string name) { m_name = std::move(name); }
