@@ -29,6 +29,14 @@ double midiToHz(double note)
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
 }
 
+// Rises from 0 to 1 over the last `seconds` of n frames (raised cosine), so a sound cut to a
+// fixed length still ends at silence instead of with a click.
+double endTaper(std::size_t i, std::size_t n, double seconds)
+{
+    const double x = static_cast<double>(n - i) / (seconds * RATE);
+    return x < 1.0 ? 0.5 * (1.0 - std::cos(std::numbers::pi * x)) : 1.0;
+}
+
 // One sine partial of a struck or plucked tone.
 struct Partial {
     double ratio;  // of the fundamental
@@ -45,9 +53,7 @@ void addBell(CSampleBuffer& b, double start, double freq, const std::vector<Part
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / RATE;
         const double a = t < attack ? t / attack : 1.0;
-        // Short raised-cosine tail so the tone ends at silence.
-        const double tail = static_cast<double>(n - i) / (0.01 * RATE);
-        const double end = tail < 1.0 ? 0.5 * (1.0 - std::cos(std::numbers::pi * tail)) : 1.0;
+        const double end = endTaper(i, n, 0.01);
         double v = 0.0;
         for (const Partial& p : partials) {
             v += p.gain * std::exp(-t / p.decay) * std::sin(TWO_PI * freq * p.ratio * t);
@@ -66,7 +72,7 @@ void addGlide(CSampleBuffer& b, double start, double f0, double f1, double glide
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / RATE;
         const double f = f1 + (f0 - f1) * std::exp(-t / glideTau);
-        const double a = std::min(1.0, t / 0.001) * std::exp(-t / ampTau);
+        const double a = std::min(1.0, t / 0.001) * std::exp(-t / ampTau) * endTaper(i, n, 0.005);
         b.add(0, s + static_cast<long long>(i), std::sin(phase) * a * gain);
         phase += TWO_PI * f / RATE;
     }
@@ -82,7 +88,7 @@ void addNoise(CSampleBuffer& b, CRandom& rnd, double start, double length, CFilt
     const std::size_t n = framesFor(length);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / RATE;
-        const double a = (t < attack ? t / attack : 1.0) * std::exp(-t / decay);
+        const double a = (t < attack ? t / attack : 1.0) * std::exp(-t / decay) * endTaper(i, n, 0.005);
         b.add(0, s + static_cast<long long>(i), filter.process(rnd.bipolar()) * a * gain);
     }
 }
@@ -106,7 +112,7 @@ void addKnock(CSampleBuffer& b, CRandom& rnd, double start, const std::vector<Pa
         for (std::size_t k = 0; k < modes.size(); ++k) {
             v += filters[k].process(x) * modes[k].gain * std::exp(-t / modes[k].decay);
         }
-        b.add(0, s + static_cast<long long>(i), v * gain);
+        b.add(0, s + static_cast<long long>(i), v * gain * endTaper(i, n, 0.005));
     }
 }
 
