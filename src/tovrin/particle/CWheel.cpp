@@ -120,11 +120,11 @@ double CWheel::runHeight(int first, int last) const {
 // while in contact averaged with the last one.
 void CWheel::makeContactNormal() {
     double len = _n.modul();
-    if (len > 0.0) {
+    if (len > CANCELLED) {
         _n.normalize();
     } else if (intersectionFlag) {
         // The normals of the probes inside cancel out (only exactly opposite probes are
-        // inside): the total has no direction. While in contact the last contact normal
+        // inside): the total has no direction, only rounding left in it. While in contact the last contact normal
         // still holds.
         _n.copyFrom(lastN);
     } else {
@@ -145,7 +145,7 @@ void CWheel::makeContactNormal() {
         _n.mult(0.5);
         // A new normal exactly opposite the last one would average to nothing; the new
         // one alone counts then.
-        if (!(_n.modul() > 0.0)) {
+        if (!(_n.modul() > CANCELLED)) {
             _n.copyFrom(n_part);
         }
     }

@@ -94,6 +94,10 @@ private:
     bool intersectionFlag = false;
     CVector2D lastN;
     int m_maxPushSteps = 0;
+    // Below this length a sum of probe normals counts as cancelled out: opposite probes
+    // leave about 1e-15 of rounding, while any other set of the 16 normals sums to 0.08
+    // or more.
+    static constexpr double CANCELLED = 1e-9;
 
     CVector2D _p;
     CVector2D _n;
