@@ -16,9 +16,9 @@ TEST(CMusicLoop, ParseLineReadsNotesRestsSharpsAndFlats)
     const Expected expected[] = {{67, 16.0, 1.0}, {73, 17.0, 2.0}, {58, 20.0, 0.5}, {69, 20.5, 3.0}};
     ASSERT_EQ(notes.size(), std::size(expected));
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        EXPECT_EQ(notes[i].pitch, expected[i].pitch) << i;
-        EXPECT_EQ(notes[i].start, expected[i].start) << i;
-        EXPECT_EQ(notes[i].length, expected[i].length) << i;
+        EXPECT_EQ(notes[i].m_pitch, expected[i].pitch) << i;
+        EXPECT_EQ(notes[i].m_start, expected[i].start) << i;
+        EXPECT_EQ(notes[i].m_length, expected[i].length) << i;
     }
 }
 

@@ -166,7 +166,7 @@ CSampleBuffer CMusicLoop::make()
     int lineIndex = 0;
     for (const char* line : MELODY) {
         for (const Note& n : parseLine(line, lineIndex * 2.0 * EIGHTHS_PER_BAR)) {
-            addLead(lead, eighthFrame(n.start), n.pitch, n.length * EIGHTH_SECONDS * 0.9, 0.36);
+            addLead(lead, eighthFrame(n.m_start), n.m_pitch, n.m_length * EIGHTH_SECONDS * 0.9, 0.36);
         }
         ++lineIndex;
     }

@@ -21,9 +21,9 @@ public:
     static CSampleBuffer make();
 
     struct Note {
-        int pitch;       // MIDI note number
-        double start;    // in eighths from the loop start
-        double length;   // in eighths
+        int m_pitch;     // MIDI note number
+        double m_start;  // in eighths from the loop start
+        double m_length; // in eighths
     };
     // Reads a line of notes such as "G4/1 C5/1 E5/2 -/1" (a name and octave, or "-" for a
     // rest, then the length in eighths) starting at a given eighth.
