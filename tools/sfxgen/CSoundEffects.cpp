@@ -252,7 +252,7 @@ CSampleBuffer CSoundEffects::makeWood1()
         }
         t += rnd.range(0.002, 0.012) * (1.0 + 14.0 * t);
     }
-    // Pieces landing.
+    // Bits of the crate landing.
     addKnock(b, rnd, 0.19, plank, 620.0, 10.0, 0.12, 3.5);
     addKnock(b, rnd, 0.29, plank, 540.0, 10.0, 0.12, 2.5);
     addKnock(b, rnd, 0.37, plank, 700.0, 10.0, 0.12, 1.6);
