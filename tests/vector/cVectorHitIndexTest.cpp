@@ -137,6 +137,11 @@ TEST(VectorHitTest, ThroughMovedRotatedAncestorsAndHidden) {
     }
     // The level itself answers for everything below it, in its own frame.
     EXPECT_TRUE(level->hitTestPoint(hit->localToGlobal({95, 20})));
+    // Squashed flat, the ground covers nothing, wherever the point is.
+    cPoint inside = hit->localToGlobal({95, 20});
+    level->setScaleY(0);
+    EXPECT_FALSE(hit->hitTestPoint(inside));
+    EXPECT_FALSE(hit->hitTestPoint(level->localToGlobal({0, 0})));
 }
 
 TEST(VectorHitTest, IndexFollowsChangesBelow) {

@@ -225,7 +225,12 @@ void cVectorClip::addShape(std::shared_ptr<const cVectorShape> shape) {
 }
 
 bool cVectorClip::hitTestPoint(double stageX, double stageY) const {
-    return hitTestLocal(globalToLocal(cPoint(stageX, stageY)));
+    cMatrix m = concatenatedMatrix();
+    double det = m.determinant();
+    if (det == 0.0 || !std::isfinite(det)) {
+        return false;  // flattened to a line or a point on the stage: it covers nothing
+    }
+    return hitTestLocal(m.inverted().apply(cPoint(stageX, stageY)));
 }
 
 bool cVectorClip::hitTestLocal(const cPoint& local) const {

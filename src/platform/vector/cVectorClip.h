@@ -86,7 +86,9 @@ public:
     const std::vector<std::shared_ptr<const cVectorShape>>& shapes() const { return m_shapes; }
 
     // Shape-accurate: does the stage point lie inside any shape drawn in this clip or any
-    // clip below it (non-zero rule per shape)? Visibility plays no part.
+    // clip below it (non-zero rule per shape)? Visibility plays no part. A clip whose stage
+    // matrix is singular (a scale of 0 on the way) covers nothing. Points exactly on an edge:
+    // see cVectorHitIndex. Allocates nothing once the clip's hit index is built.
     bool hitTestPoint(double stageX, double stageY) const;
     bool hitTestPoint(const cPoint& stage) const { return hitTestPoint(stage.x, stage.y); }
     // The same test for a point given in this clip's own space.
