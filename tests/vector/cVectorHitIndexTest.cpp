@@ -254,3 +254,36 @@ TEST(VectorHitIndex, DegenerateGroundsAgreeWithBruteForce) {
         }
     }
 }
+
+TEST(VectorHitIndex, RandomTanglesAgreeWithBruteForce) {
+    // Self-crossing random polygons of every size, overlapping one another, some of them
+    // long thin slivers crossing the whole grid.
+    std::mt19937 rng(99);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::vector<cVectorHitIndex::Edge>> shapes;
+        int count = 1 + static_cast<int>(u(rng) * 12);
+        for (int s = 0; s < count; ++s) {
+            double cx = u(rng) * 1000, cy = u(rng) * 300, size = 5 + u(rng) * (s % 3 == 0 ? 800 : 60);
+            int n = 3 + static_cast<int>(u(rng) * 60);
+            std::vector<cPoint> pts;
+            for (int i = 0; i < n; ++i) {
+                pts.emplace_back(cx + (u(rng) - 0.5) * size, cy + (u(rng) - 0.5) * size * 0.5);
+            }
+            std::vector<cVectorHitIndex::Edge> edges;
+            for (int i = 0; i < n; ++i) {
+                const cPoint& a = pts[static_cast<std::size_t>(i)];
+                const cPoint& b = pts[static_cast<std::size_t>((i + 1) % n)];
+                edges.push_back({a.x, a.y, b.x, b.y});
+            }
+            shapes.push_back(std::move(edges));
+        }
+        cVectorHitIndex index(std::move(shapes));
+        int mismatches = 0;
+        for (int i = 0; i < 20000; ++i) {
+            double x = -300 + u(rng) * 1600, y = -300 + u(rng) * 900;
+            mismatches += index.contains(x, y) != index.containsBruteForce(x, y);
+        }
+        EXPECT_EQ(mismatches, 0) << "round " << round;
+    }
+}
