@@ -52,7 +52,9 @@ public:
     double skewY() const { return m_skewY; }  // degrees
     void setSkewX(double degrees);
     void setSkewY(double degrees);
-    // Replaces all transform parts by those of an affine matrix (rotation 0, two skews).
+    // Replaces all transform parts by those of an affine matrix: scaleX = |(a, b)|,
+    // scaleY = |(c, d)|, skewY = atan2(b, a), skewX = atan2(d, c) - 90 degrees, rotation 0.
+    // matrix() then gives back m exactly, until a part is set again.
     void setMatrix(const cMatrix& m);
     // The clip's matrix in its parent's space.
     const cMatrix& matrix() const;
@@ -67,7 +69,9 @@ public:
     bool hasValue(const std::string& key) const;
     double value(const std::string& key, double fallback = 0.0) const;
 
-    // Children, in drawing order.
+    // Children, in drawing order. Adding a clip to itself or below itself throws
+    // std::invalid_argument, an index past the end std::out_of_range; removing a clip that is
+    // not a child does nothing.
     void addChild(const Ptr& child);  // takes it from its old parent first
     void addChildAt(const Ptr& child, std::size_t index);
     void removeChild(const Ptr& child);
