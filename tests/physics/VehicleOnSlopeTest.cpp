@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -158,13 +156,6 @@ TEST_F(VehicleOnSlope, FallsLandsRollsDownAndDrivesRight) {
         frame(CVehicle::KM_ACCELERATE);
         expectSane(f);
         grounded += vehicle.onGround() ? 1 : 0;
-        if (std::getenv("TRACE")) {
-            const auto& a = vehicle.getBackWheel()->pos();
-            const auto& d = vehicle.getForwardWheel()->pos();
-            std::printf("%d A %.2f %.2f D %.2f %.2f g %d%d ang %.1f\n", f, a.x, a.y, d.x, d.y,
-                        vehicle.getBackWheel()->hasIntersection(), vehicle.getForwardWheel()->hasIntersection(),
-                        vehicle.getVehicleAngle());
-        }
     }
     EXPECT_GT(vehicle.getBackWheel()->pos().x, 1000);
     EXPECT_LT(vehicle.getBackWheel()->pos().x, 7000);

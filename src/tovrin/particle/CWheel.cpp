@@ -166,8 +166,9 @@ void CWheel::pushOut(const Run& run, const cVectorClip* hitMovie) {
     _p.mult(-m_radius);
     int k = 0;
     while (k < m_maxPushSteps) {
+        // The clip may have moved since the probe test: its matrix is taken afresh.
         cPoint stage = m_mc->localToGlobal(_p.toPoint());
-        if (!hitMovie->hitTestPoint(stage)) {
+        if (!hitMovie->hitTestLocal(t_stageToHit.apply(stage))) {
             break;
         }
         ++k;
@@ -190,12 +191,17 @@ void CWheel::checkCollision(const cVectorClip* hitMovie) {
     n_part.init(0.0, 0.0);
     (this->*synchronizeMovie)();
 
+    // The probes go to stage space through the wheel clip and from there into the hit
+    // clip's space, exactly as localToGlobal and hitTestPoint do; both matrices are taken
+    // once per check instead of once per probe, since neither clip moves meanwhile.
+    t_stageToHit = hitMovie->concatenatedMatrix().inverted();
+    t_clipToStage = m_mc->concatenatedMatrix();
     int inside = 0;
     for (int i = 0; i < m_hitCount; ++i) {
         const std::size_t ui = static_cast<std::size_t>(i);
         _p.copyFrom(hitPointArray[ui]);
-        cPoint stage = m_mc->localToGlobal(_p.toPoint());
-        hitArray[ui] = hitMovie->hitTestPoint(stage);
+        cPoint stage = t_clipToStage.apply(_p.toPoint());
+        hitArray[ui] = hitMovie->hitTestLocal(t_stageToHit.apply(stage));
         if (hitArray[ui]) {
             ++inside;
         }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "platform/geom/cMatrix.h"
 #include "tovrin/math/CVector2D.h"
 #include "tovrin/particle/CParticle.h"
 
@@ -98,6 +99,10 @@ private:
     // leave about 1e-15 of rounding, while any other set of the 16 normals sums to 0.08
     // or more.
     static constexpr double CANCELLED = 1e-9;
+
+    // Conversions of the current check: wheel clip to stage, stage to hit clip.
+    cMatrix t_clipToStage;
+    cMatrix t_stageToHit;
 
     CVector2D _p;
     CVector2D _n;
