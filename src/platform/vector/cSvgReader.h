@@ -17,7 +17,9 @@ class xml_node;
 // by its id (none: empty name) whose transform is its `transform` attribute. The shapes
 // <path>, <polygon>, <polyline>, <rect>, <circle> and <ellipse> become solid filled shapes of
 // the clip they stand in, whatever their fill or stroke, with their own `transform` applied to
-// their points; curves and arcs are flattened into short straight edges. Other elements
+// their points; curves and arcs are flattened into short straight edges. A polyline is closed
+// for filling like a polygon; rounded rect corners (rx, ry) are not drawn. Lengths are plain
+// numbers or px. Other elements
 // (defs, metadata, text, images, ...) and their content are skipped. The root clip has no name.
 class cSvgReader {
 public:
