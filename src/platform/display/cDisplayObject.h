@@ -69,16 +69,19 @@ public:
     // Replaces position, scales and skews by those of the matrix, rotation 0, pivot kept at 0:
     // afterwards transformationMatrix() gives back the matrix (up to rounding).
     void setTransformationMatrix(const cMatrix& m);
-    // The matrix from this object's space to the target's (nullptr: the root of its tree, the
-    // stage when it is on one).
+    // The matrix from this object's space to the target's. nullptr means the space the topmost
+    // ancestor is placed in (stage space when the object is on the stage; for an object
+    // without a parent, the space its own transform maps into).
     cMatrix getTransformationMatrix(const cDisplayObject* targetSpace) const;
 
     // --- size and bounds
-    // The axis-aligned box around what the object shows, in the target's space (nullptr: the
-    // root's). A picture counts with all four of its corners as transformed; a container is the
+    // The axis-aligned box around what the object shows, in the target's space (nullptr: see
+    // getTransformationMatrix). A picture counts with all four of its corners as transformed; a container is the
     // union of its children (invisible ones included); a container without children is the
     // single point of its origin (width and height 0).
-    virtual cRectangle getBounds(const cDisplayObject* targetSpace) const = 0;
+    cRectangle getBounds(const cDisplayObject* targetSpace) const;
+    // The same box for a given matrix from this object's space to the target space.
+    virtual cRectangle boundsIn(const cMatrix& toTarget) const = 0;
     // Width and height of the bounds in the parent's space.
     double width() const;
     double height() const;
@@ -132,6 +135,12 @@ protected:
     virtual void handleTouch(const cEvent& event) {}
     // Calls the object's own listeners of the event's type.
     void invokeListeners(cEvent& event);
+    // The corners of the local rectangle (x0, y0)-(x1, y1) through m, in the order top-left,
+    // top-right, bottom-right, bottom-left; false if they lie wholly outside the viewport.
+    static bool transformQuad(const cMatrix& m, double x0, double y0, double x1, double y1, cPoint out[4],
+                              const cRectangle& viewport);
+    // The box around the local rectangle (x0, y0)-(x1, y1) through m.
+    static cRectangle transformedBox(const cMatrix& m, double x0, double y0, double x1, double y1);
 
 private:
     friend class cSprite;

@@ -26,7 +26,7 @@ public:
     std::uint32_t color() const { return m_color; }
     void setColor(std::uint32_t c) { m_color = c; }
 
-    cRectangle getBounds(const cDisplayObject* targetSpace) const override;
+    cRectangle boundsIn(const cMatrix& toTarget) const override;
     cDisplayObject* hitTest(const cPoint& local) override;
     void render(IRenderer& renderer, const cMatrix& toStage, double parentAlpha,
                 const cRectangle& viewport) const override;

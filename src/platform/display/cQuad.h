@@ -21,7 +21,7 @@ public:
     double quadHeight() const { return m_height; }
     void setQuadSize(double w, double h) { m_width = w; m_height = h; }
 
-    cRectangle getBounds(const cDisplayObject* targetSpace) const override;
+    cRectangle boundsIn(const cMatrix& toTarget) const override;
     cDisplayObject* hitTest(const cPoint& local) override;
     void render(IRenderer& renderer, const cMatrix& toStage, double parentAlpha,
                 const cRectangle& viewport) const override;

@@ -35,7 +35,7 @@ public:
     bool contains(const cDisplayObject* object) const { return isSelfOrDescendant(object); }
     const std::vector<cDisplayObject::Ptr>& children() const { return m_children; }
 
-    cRectangle getBounds(const cDisplayObject* targetSpace) const override;
+    cRectangle boundsIn(const cMatrix& toTarget) const override;
     cDisplayObject* hitTest(const cPoint& local) override;
     void render(IRenderer& renderer, const cMatrix& toStage, double parentAlpha,
                 const cRectangle& viewport) const override;

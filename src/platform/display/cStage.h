@@ -52,7 +52,6 @@ public:
     // Keeps the object alive until the dispatch that is running ends (at once if none is).
     void keepAliveDuringDispatch(cDisplayObject::Ptr object);
 
-    cRectangle getBounds(const cDisplayObject* targetSpace) const override;
     cDisplayObject* hitTest(const cPoint& local) override;
 
 private:

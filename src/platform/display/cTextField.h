@@ -50,7 +50,7 @@ public:
 
     void setWidth(double w) override;
     void setHeight(double h) override;
-    cRectangle getBounds(const cDisplayObject* targetSpace) const override;
+    cRectangle boundsIn(const cMatrix& toTarget) const override;
     cDisplayObject* hitTest(const cPoint& local) override;
     void render(IRenderer& renderer, const cMatrix& toStage, double parentAlpha,
                 const cRectangle& viewport) const override;

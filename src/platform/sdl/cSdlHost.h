@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services/IHost.h"
 #include "platform/services/cHostOptions.h"
@@ -30,6 +31,12 @@ public:
 
     // The name of the SDL renderer in use ("opengl", "software", ...).
     std::string rendererName() const;
+    // Draws the stage into the window now, without a frame event, and presents it.
+    void renderFrame();
+    // What the last drawing left in the window, RGBA rows; empty on failure.
+    std::vector<std::uint8_t> readPixels();
+    // Draw calls of the last drawing.
+    int drawCalls() const;
 
     class cImpl;
 

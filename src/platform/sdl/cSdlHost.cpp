@@ -1,0 +1,302 @@
+#include "platform/sdl/cSdlHost.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include <SDL.h>
+
+#include "platform/sdl/cSdlAudio.h"
+#include "platform/sdl/cSdlImage.h"
+#include "platform/sdl/cSdlRenderer.h"
+#include "platform/sdl/cSdlSystem.h"
+#include "platform/display/cKeyCode.h"
+#include "platform/services/cFileStorage.h"
+#include "platform/services/cSettings.h"
+#include "platform/services/cStreamLog.h"
+
+namespace {
+class cSdlClock : public IClock {
+public:
+    cSdlClock() : m_start(SDL_GetTicks64()) {}
+    std::int64_t getTimer() const override { return static_cast<std::int64_t>(SDL_GetTicks64() - m_start); }
+
+private:
+    Uint64 m_start;
+};
+
+class cSdlUrlOpener : public IUrlOpener {
+public:
+    explicit cSdlUrlOpener(ILog& log) : m_log(log) {}
+    void openUrl(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) != 0) m_log.log("Open URL failed: " + url + " (" + SDL_GetError() + ")");
+    }
+
+private:
+    ILog& m_log;
+};
+
+int keyCodeOf(SDL_Keycode k) {
+    switch (k) {
+        case SDLK_LEFT: return cKeyCode::LEFT;
+        case SDLK_UP: return cKeyCode::UP;
+        case SDLK_RIGHT: return cKeyCode::RIGHT;
+        case SDLK_DOWN: return cKeyCode::DOWN;
+        case SDLK_BACKSPACE: return cKeyCode::BACKSPACE;
+        case SDLK_TAB: return cKeyCode::TAB;
+        case SDLK_RETURN: return cKeyCode::ENTER;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return cKeyCode::SHIFT;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return cKeyCode::CONTROL;
+        case SDLK_ESCAPE: return cKeyCode::ESCAPE;
+        case SDLK_SPACE: return cKeyCode::SPACE;
+        case SDLK_AC_BACK: return cKeyCode::BACK;
+        default: break;
+    }
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    return cKeyCode::UNKNOWN;
+}
+
+std::string chooseStorage(const cHostOptions& o) {
+    if (!o.storageDirectory.empty()) return o.storageDirectory;
+    if (const char* env = std::getenv("ROVANEL_STORAGE"); env && *env) return env;
+    std::string pref = cSdlSystem::prefPath(o.organisation, o.application);
+    return pref.empty() ? "./" : pref;
+}
+}  // namespace
+
+class cSdlHost::cImpl {
+public:
+    cHostOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<cSdlRenderer> draw;
+    std::shared_ptr<cStage> stage;
+    cStreamLog log{std::cerr};
+    cSdlClock clock;
+    std::unique_ptr<cSdlAudio> audio;
+    std::unique_ptr<cSdlUrlOpener> urls;
+    std::unique_ptr<cFileStorage> storage;
+    cSettings settings;
+    cTextureCache textures{[](const std::string& p, std::string& e) { return cSdlImage::load(p, e); }};
+    cRuntime runtime;
+    bool quit = false;
+    bool active = false;
+    std::map<SDL_FingerID, int> fingers;
+    int nextFinger = 1;
+
+    ~cImpl() {
+        stage.reset();
+        draw.reset();
+        audio.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    void syncSize() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        if (w > 0 && h > 0) stage->setStageSize(w, h);
+    }
+
+    void setActive(bool a) {
+        if (a == active) return;
+        active = a;
+        if (!a) stage->cancelTouches();
+        stage->activateInput(a);
+    }
+
+    int fingerId(SDL_FingerID f, bool create) {
+        auto it = fingers.find(f);
+        if (it != fingers.end()) return it->second;
+        if (!create) return -1;
+        int id = nextFinger++;
+        fingers[f] = id;
+        return id;
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: quit = true; break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                int code = keyCodeOf(e.key.keysym.sym);
+                if (code != cKeyCode::UNKNOWN) stage->keyInput(e.type == SDL_KEYDOWN, code);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                stage->touchInput(0, cTouchPhase::Began, e.button.x, e.button.y);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                stage->touchInput(0, cTouchPhase::Moved, e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                stage->touchInput(0, cTouchPhase::Ended, e.button.x, e.button.y);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // The mouse already counts as touch 0: its copies as fingers are left out.
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+                double x = e.tfinger.x * stage->stageWidth(), y = e.tfinger.y * stage->stageHeight();
+                if (e.type == SDL_FINGERDOWN) {
+                    stage->touchInput(fingerId(e.tfinger.fingerId, true), cTouchPhase::Began, x, y);
+                } else {
+                    int id = fingerId(e.tfinger.fingerId, false);
+                    if (id < 0) break;
+                    if (e.type == SDL_FINGERUP) {
+                        fingers.erase(e.tfinger.fingerId);
+                        stage->touchInput(id, cTouchPhase::Ended, x, y);
+                    } else {
+                        stage->touchInput(id, cTouchPhase::Moved, x, y);
+                    }
+                }
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED: syncSize(); break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
+            case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
+            default: break;
+        }
+    }
+
+    void render() {
+        stage->renderStage(*draw);
+        SDL_RenderPresent(renderer);
+    }
+};
+
+std::unique_ptr<cSdlHost> cSdlHost::create(const cHostOptions& options, std::string* error) {
+    // Each press once: the mouse is not copied into finger events, nor fingers into mouse events.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error) *error = std::string("Cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto impl = std::make_unique<cImpl>();
+    impl->options = options;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                    options.height, SDL_WINDOW_RESIZABLE);
+    if (!impl->window) {
+        if (error) *error = std::string("Cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        if (error) *error = std::string("Cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->draw = std::make_unique<cSdlRenderer>(impl->renderer);
+    int w = options.width, h = options.height;
+    SDL_GetRendererOutputSize(impl->renderer, &w, &h);
+    impl->stage = std::make_shared<cStage>(w, h);
+    impl->audio = std::make_unique<cSdlAudio>(&impl->log);
+    impl->urls = std::make_unique<cSdlUrlOpener>(impl->log);
+    impl->storage = std::make_unique<cFileStorage>(chooseStorage(options));
+    impl->settings = cSettings::load(impl->storage.get());
+    for (const auto& w2 : impl->settings.warnings()) impl->log.log(w2);
+    impl->runtime.clock = &impl->clock;
+    impl->runtime.log = &impl->log;
+    impl->runtime.storage = impl->storage.get();
+    impl->runtime.audio = impl->audio.get();
+    impl->runtime.urls = impl->urls.get();
+    impl->runtime.settings = &impl->settings;
+    impl->runtime.basePath = cSdlSystem::basePath();
+    return std::unique_ptr<cSdlHost>(new cSdlHost(std::move(impl)));
+}
+
+cSdlHost::cSdlHost(std::unique_ptr<cImpl> impl) : m_impl(std::move(impl)) {}
+cSdlHost::~cSdlHost() = default;
+
+cStage& cSdlHost::stage() { return *m_impl->stage; }
+cRuntime& cSdlHost::runtime() { return m_impl->runtime; }
+cTextureCache& cSdlHost::textures() { return m_impl->textures; }
+std::uint64_t cSdlHost::frameCount() const { return m_impl->stage->frameCount(); }
+void cSdlHost::quit() { m_impl->quit = true; }
+
+std::string cSdlHost::rendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_impl->renderer, &info) != 0) return "";
+    return info.name;
+}
+
+void cSdlHost::renderFrame() { m_impl->render(); }
+int cSdlHost::drawCalls() const { return m_impl->draw->drawCalls(); }
+
+std::vector<std::uint8_t> cSdlHost::readPixels() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    if (w <= 0 || h <= 0 ||
+        SDL_RenderReadPixels(m_impl->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), w * 4) != 0) {
+        return {};
+    }
+    return px;
+}
+
+bool cSdlHost::saveSnapshot(const std::string& pngPath, std::string* error) {
+    // Drawn again so that the picture is what the stage shows now, then read back.
+    m_impl->stage->renderStage(*m_impl->draw);
+    std::vector<std::uint8_t> px = readPixels();
+    SDL_RenderPresent(m_impl->renderer);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
+    if (px.empty()) {
+        if (error) *error = std::string("Snapshot ") + pngPath + ": cannot read the window (" + SDL_GetError() + ")";
+        return false;
+    }
+    for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    return cSdlImage::savePng(pngPath, w, h, px.data(), error);
+}
+
+std::uint64_t cSdlHost::run(std::uint64_t maxFrames) {
+    m_impl->quit = false;
+    const int fps = m_impl->options.framesPerSecond > 0 ? m_impl->options.framesPerSecond : 24;
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 start = SDL_GetPerformanceCounter();
+    std::uint64_t frames = 0;
+    if (SDL_GetWindowFlags(m_impl->window) & SDL_WINDOW_INPUT_FOCUS) m_impl->setActive(true);
+    while (!m_impl->quit && (maxFrames == 0 || frames < maxFrames)) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) m_impl->handle(e);
+        if (m_impl->quit) break;
+        m_impl->stage->advanceFrame();
+        m_impl->render();
+        ++frames;
+        // Wait for the next frame's moment; after a long stall, start counting afresh.
+        Uint64 due = start + frames * freq / static_cast<Uint64>(fps);
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now + 5 * freq / static_cast<Uint64>(fps) < due) due = now;
+        if (now > due + 5 * freq / static_cast<Uint64>(fps)) {
+            start = now - frames * freq / static_cast<Uint64>(fps);
+            continue;
+        }
+        while (now < due) {
+            Uint64 leftMs = (due - now) * 1000 / freq;
+            SDL_Delay(leftMs > 1 ? static_cast<Uint32>(leftMs - 1) : 0);
+            now = SDL_GetPerformanceCounter();
+            if (leftMs <= 1) break;
+        }
+    }
+    return frames;
+}

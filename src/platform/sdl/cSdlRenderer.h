@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/IRenderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// Draws the stage's quads with SDL_RenderGeometry on an SDL renderer (the window's, or a
+// software renderer on a surface): each picture is two triangles with its full affine
+// transform; consecutive quads of the same texture go out in one call. Textures are uploaded
+// on first use and kept for the renderer's life.
+class cSdlRenderer : public IRenderer {
+public:
+    explicit cSdlRenderer(SDL_Renderer* renderer);
+    ~cSdlRenderer() override;
+    cSdlRenderer(const cSdlRenderer&) = delete;
+    cSdlRenderer& operator=(const cSdlRenderer&) = delete;
+
+    void beginFrame(int width, int height, std::uint32_t clearColor) override;
+    void drawTexturedQuad(const cTextureData& texture, const cPoint corners[4], double u0, double v0, double u1,
+                          double v1, std::uint32_t tint, double alpha) override;
+    void drawColorQuad(const cPoint corners[4], std::uint32_t color, double alpha) override;
+    void endFrame() override;
+
+    // Draw calls sent in the last frame (for measurements).
+    int drawCalls() const { return m_drawCalls; }
+    std::size_t textureCount() const { return m_textures.size(); }
+
+private:
+    struct cVertex {
+        float x, y;
+        std::uint8_t r, g, b, a;
+        float u, v;
+    };
+    SDL_Texture* textureFor(const cTextureData& data);
+    void push(SDL_Texture* tex, const cPoint corners[4], const float uv[8], std::uint32_t rgb, double alpha);
+    void flush();
+
+    SDL_Renderer* m_renderer;
+    std::unordered_map<std::uint64_t, SDL_Texture*> m_textures;
+    SDL_Texture* m_batchTexture = nullptr;
+    bool m_batchOpen = false;
+    std::vector<float> m_xy;
+    std::vector<int> m_color;  // packed SDL_Color as int
+    std::vector<float> m_uv;
+    std::vector<int> m_indices;
+    int m_drawCalls = 0;
+};
