@@ -23,7 +23,7 @@ constexpr int TOP_EDGES = 247;  // plus three closing edges: 250 per shape, 2,00
 constexpr double STEP = 10;
 constexpr double GROUND_END = SHAPES * TOP_EDGES * STEP;
 
-double groundY(double x) { return 300 + 18 * std::sin(x / 90) + 6 * std::sin(x / 23); }
+double groundY(double x) { return 300 + 10 * std::sin(x / 160) + 1.5 * std::sin(x / 37); }
 
 struct Scene {
     cVectorClip::Ptr stage = cVectorClip::create("stage");
