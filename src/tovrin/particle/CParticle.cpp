@@ -30,6 +30,8 @@ void CParticle::verlet(double dt, double damping) {
     (this->*synchronizeMovie)();
 }
 
+void CParticle::runSynchronizeMovie() { (this->*synchronizeMovie)(); }
+
 void CParticle::checkCollision(const cVectorClip*) {}
 
 void CParticle::setMovie(std::shared_ptr<cVectorClip> clip) {

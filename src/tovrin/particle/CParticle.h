@@ -47,6 +47,8 @@ public:
 protected:
     virtual void moveMovieToCurentPosition();
     void doNothing() {}
+    // Runs the slot; what derived particles call after their own moves.
+    void runSynchronizeMovie();
 
     CVector2D m_curPosition;
     CVector2D m_prevPosition;

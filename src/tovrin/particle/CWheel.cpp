@@ -173,7 +173,7 @@ void CWheel::pushOut(const Run& run, const cVectorClip* hitMovie) {
         }
         ++k;
         m_curPosition.plusXY(PUSH_STEP * n_part.x, PUSH_STEP * n_part.y);
-        (this->*synchronizeMovie)();
+        runSynchronizeMovie();
     }
     m_curPosition.plusXY(-PUSH_STEP * n_part.x, -PUSH_STEP * n_part.y);
     double back = PUSH_STEP * (k - 1);
@@ -189,7 +189,7 @@ void CWheel::checkCollision(const cVectorClip* hitMovie) {
     oldPos.copyFrom(m_prevPosition);
     _n.init(0.0, 0.0);
     n_part.init(0.0, 0.0);
-    (this->*synchronizeMovie)();
+    runSynchronizeMovie();
 
     // The probes go to stage space through the wheel clip and from there into the hit
     // clip's space, exactly as localToGlobal and hitTestPoint do; both matrices are taken
@@ -211,7 +211,7 @@ void CWheel::checkCollision(const cVectorClip* hitMovie) {
         // Buried: slow down hard and wait for the constraints to pull the wheel out.
         m_curPosition.x = m_prevPosition.x + (m_curPosition.x - m_prevPosition.x) * 0.3;
         m_curPosition.y = m_prevPosition.y + (m_curPosition.y - m_prevPosition.y) * 0.3;
-        (this->*synchronizeMovie)();
+        runSynchronizeMovie();
         return;
     }
     if (inside == 0) {
@@ -219,7 +219,7 @@ void CWheel::checkCollision(const cVectorClip* hitMovie) {
             validateRotation(lastN, oldPos);
             intersectionFlag = false;
         }
-        (this->*synchronizeMovie)();
+        runSynchronizeMovie();
         return;
     }
 
@@ -253,7 +253,7 @@ void CWheel::checkCollision(const cVectorClip* hitMovie) {
     validateRotation(n, oldPos);
     intersectionFlag = true;
     lastN.copyFrom(n);
-    (this->*synchronizeMovie)();
+    runSynchronizeMovie();
 }
 
 void CWheel::validateRotation(const CVector2D& n, const CVector2D& reference) {
