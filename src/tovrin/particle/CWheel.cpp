@@ -124,8 +124,8 @@ void CWheel::makeContactNormal() {
         _n.normalize();
     } else if (intersectionFlag) {
         // The normals of the probes inside cancel out (only exactly opposite probes are
-        // inside): the total has no direction, only rounding left in it. While in contact the last contact normal
-        // still holds.
+        // inside): the total has no direction, only rounding is left in it. While in
+        // contact the last contact normal still holds.
         _n.copyFrom(lastN);
     } else {
         // The same on a first contact: take the ground as pushing back against the
