@@ -13,7 +13,7 @@ const std::vector<SPoint>& CVehicleGeometry::deathPoints() {
     static const std::vector<SPoint> POINTS = {
         {-15.0, -34.0}, {-3.0, -34.0}, {9.0, -34.0},   // roof of the roll cage
         {-18.0, -18.0}, {12.0, -20.0},                  // rear and front pillars
-        {-37.0, -3.0}, {-29.0, -7.0},                   // rear top, engine cover
+        {-35.5, -3.5}, {-29.0, -7.0},                 // rear top, engine cover
         {22.0, -5.0}, {35.0, 1.0},                      // bonnet, nose top
     };
     return POINTS;
