@@ -18,6 +18,9 @@ constexpr eNodeType GR = eNodeType::GRAPHIC;
 constexpr eNodeType BM = eNodeType::BITMAP;
 constexpr eNodeType SH = eNodeType::SHAPE;
 
+// Compositions: what every clip of a name holds, given once. The finish, the save points and the
+// vehicle's layer.
+
 constexpr cLevelPlacement LEVEL_FINISH_PARTS[] = {
     {"_FLD_INTERFACE_bitmaps_finish_png", BM, 0, 0, 1, 0, 0, 1},
 };
@@ -39,6 +42,8 @@ constexpr cLevelPlacement BUGGY_MCEMPTY_INS_PARTS[] = {
 constexpr cLevelPlacement CAR_CONTAINER_PARTS[] = {
     {"_FLD_BUGGY_mcEmpty_ins", MC, 0, 0, 1, 0, 0, 1},
 };
+
+// Coins and breakable boxes: each one picture.
 
 constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS1_PARTS[] = {
     {"_FLD_BONUS__new_bonuses_bitmaps_25_25_0000_png", BM, -14.999, -14.999, 1, 0, 0, 1},
@@ -80,6 +85,8 @@ constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK02_PARTS[] = {
     {"_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
+// Terrain strips: one fill picture each, stretched by the strip's own matrix.
+
 constexpr cLevelPlacement GROUND1_PARTS[] = {
     {"_worlds__convertetBitmaps_gr1", BM, 0, 0, 1, 0, 0, 1},
 };
@@ -91,6 +98,8 @@ constexpr cLevelPlacement GROUND1A_PARTS[] = {
 constexpr cLevelPlacement GROUND1B_PARTS[] = {
     {"_worlds__convertetBitmaps_gr1b", BM, 0, 0, 1, 0, 0, 1},
 };
+
+// Ground decoration.
 
 constexpr cLevelPlacement GROUND_GRND_PLANT_4_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass04_png", BM, 0, 0, 1, 0, 0, 1},
@@ -172,6 +181,8 @@ constexpr cLevelPlacement GROUND_STONES_SYMBOL_2035_PARTS[] = {
     {"_worlds_bitmaps_obj_stone4_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
+// Plants, and the two stones that carry grass tufts.
+
 constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2094_PARTS[] = {
     {"_worlds_bitmaps_tree01_png", BM, 0, 0, 1, 0, 0, 1},
 };
@@ -210,6 +221,8 @@ constexpr cLevelPlacement GROUND_STONES_STONE_2_PARTS[] = {
     {"_worlds__plant_trava_Symbol_1988", GR, 70.3, 21.5, 1, 0, 0, 1},
     {"_worlds__convertetBitmaps_kamen", BM, 13.85, -2.499, 1, 0, 0, 1},
 };
+
+// House parts, then the three houses built from them.
 
 constexpr cLevelPlacement HOME_WALL01_PARTS[] = {
     {"_worlds_bitmaps_wall_fill00_jpg", BM, 0, 0, 1, 0, 0, 1},
@@ -318,6 +331,8 @@ constexpr cLevelPlacement HOME_GARAG_1_PARTS[] = {
     {"_worlds__HOME_window08", MC, 509, 36.9, 1, 0, 0, 1},
 };
 
+// Construction props.
+
 constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2013_PARTS[] = {
     {"_worlds_bitmaps_obj_box2a_png", BM, 0, 0, 1, 0, 0, 1},
 };
@@ -358,6 +373,8 @@ constexpr cLevelPlacement CONSTRUCT_SYMBOL_851_A_PARTS[] = {
     {"_worlds__convertetBitmaps_tube01", BM, 0, 0, 1, 0, 0, 1},
 };
 
+// Machines.
+
 constexpr cLevelPlacement MACHINE_TRUCK_SYMBOL_2228_PARTS[] = {
     {"_worlds__machine_Truck__worlds_bitmaps_truck01_png", BM, 0, 0, 1, 0, 0, 1},
 };
@@ -381,6 +398,8 @@ constexpr cLevelPlacement MACHINE_TRUCK_SYMBOL_2232_PARTS[] = {
 constexpr cLevelPlacement MACHINE_SIGN_TUBE_PARTS[] = {
     {"_worlds_bitmaps_sign_tube_jpg", BM, 0, -47.999, 1, 0, 0, 1.75},
 };
+
+// The 55 collectables in bonus order (coins and boxes inside the bonus container).
 
 constexpr cLevelPlacement BONUS_CONTAINER_PARTS[] = {
     {"_FLD_BONUS__new_bonuses_bonus1", MC, -1424.349, 391.4, 1, 0, 0, 1},
@@ -440,13 +459,15 @@ constexpr cLevelPlacement BONUS_CONTAINER_PARTS[] = {
     {"_FLD_BONUS_breakeble_b_punk01", MC, 1432.3, 240.7, 0.9659271240234375, 0.258819580078125, -0.258819580078125, 0.9659271240234375},
 };
 
+// The root's 284 children in draw order.
 constexpr cLevelPlacement LEVEL07_PARTS[] = {
     // Concrete panels behind the raised block of the second save point.
     {"_worlds__Walls_Symbol_853a", GR, 3697.6, 56.8, 1, 0, 0, 1},  // 0
     {"_worlds__Walls_Symbol_853a", GR, 3875.7, 60.35, 1, 0, 0, 1},  // 1
     // Background: houses and the garage behind the terrain, trees and bushes among them. The trees
-    // and bushes are authored: each stands behind the terrain with its foot 15 to 120 below the
-    // ground line, so it grows out of the ground.
+    // and bushes are authored: each stands behind the terrain with its foot 15 to 31 below the
+    // ground line under its middle, so that it grows out of the ground; the trees behind the
+    // garages have their foot hidden by them.
     {"_worlds__HOME_DOM_2", MC, -2567.649, -206.649, 1, 0, 0, 1},  // 2
     {"_worlds__plant_derevo_Symbol_2094", GR, -1449.999, -49.999, 1, 0, 0, 1},  // 3
     {"_worlds__HOME_DOM_2", MC, -846.199, -206.649, 1, 0, 0, 1},  // 4
@@ -544,7 +565,7 @@ constexpr cLevelPlacement LEVEL07_PARTS[] = {
     {"_worlds__Ground__grnd_dirt_4", GR, -1196.449, 300.3, 1, 0, 0, 1},  // 89
     {"_worlds__Ground__grnd_dirt_4", GR, -1088.649, 300.3, 1, 0, 0, 1},  // 90
     {"_worlds__Ground__grnd_dirt_4", GR, -979.999, 300.3, 1, 0, 0, 1},  // 91
-    // A stack of four pallets on the ground (bottom at 306), 23.7 apart.
+    // A stack of four pallets on the ground (the lowest 4.7 into it), 23.7 apart.
     {"_worlds__Construct__Palki_lestnica_Symbol_841", GR, -1864.049, 282, 1, 0, 0, 1},  // 92
     {"_worlds__Construct__Palki_lestnica_Symbol_841", GR, -1864.049, 258.25, 1, 0, 0, 1},  // 93
     // The truck at the far left, mirrored.
