@@ -155,8 +155,9 @@ double CDrawKit::label(const std::string& text, double x, double y, double size,
                        double maxWidth) const {
     double fitted = size;
     double width = textWidth(text, fitted);
-    if (maxWidth > 0.0 && width + outlineWidth > maxWidth) {
-        fitted = size * (maxWidth - outlineWidth) / (width + 1e-9);
+    // The fitting ignores the outline, so a text drawn again without one lands on the same glyphs.
+    if (maxWidth > 0.0 && width > maxWidth) {
+        fitted = size * maxWidth / width;
         width = textWidth(text, fitted);
     }
     m_bold.select(m_cr, fitted);

@@ -57,7 +57,7 @@ void playTriangle(const CDrawKit& kit, double cx, double cy, double size) {
 
 // A curved arrow around (cx, cy) from angle a0 to a1 (radians, screen sense).
 void curvedArrow(const CDrawKit& kit, double cx, double cy, double radius, double a0, double a1,
-                 const SColour& colour) {
+                 const SColour& colour, double headScale = 0.55) {
     cairo_t* cr = kit.cr();
     cairo_new_path(cr);
     if (a1 > a0) {
@@ -75,7 +75,7 @@ void curvedArrow(const CDrawKit& kit, double cx, double cy, double radius, doubl
     const double uy = std::cos(a1) * dir;
     const double nx = std::cos(a1);
     const double ny = std::sin(a1);
-    const double head = radius * 0.55;
+    const double head = radius * headScale;
     cairo_new_path(cr);
     cairo_move_to(cr, tx + ux * head, ty + uy * head);
     cairo_line_to(cr, tx + nx * head * 0.6, ty + ny * head * 0.6);
@@ -170,7 +170,7 @@ void house(const CDrawKit& kit, double cx, double cy, double size) {
 }
 
 void replayArrow(const CDrawKit& kit, double cx, double cy, double radius) {
-    curvedArrow(kit, cx, cy, radius, -0.4 * M_PI, 1.25 * M_PI, WHITE);
+    curvedArrow(kit, cx, cy, radius, -0.3 * M_PI, 1.2 * M_PI, WHITE, 0.85);
 }
 
 void pauseBars(const CDrawKit& kit, double cx, double cy, double size) {
@@ -349,16 +349,16 @@ void CInterfaceArt::drawMenuScene(const CDrawKit& kit, double left, double width
         // The buggy in the middle of the design screen, on the hill top.
         miniBuggy(kit, 200.0 - left, groundY(200.0) - 2.0 * CVehicleGeometry::GROUND_Y, 2.0, 0.0);
         // The title above it.
-        kit.label("ROVANEL", 190.0 - left + 3.0, 74.0 + 4.0, 66.0, EAlign::CENTRE, {0.0, 0.0, 0.0, 0.3},
-                  {0.0, 0.0, 0.0, 0.3}, 6.0, 330.0);
-        kit.label("ROVANEL", 190.0 - left, 74.0, 66.0, EAlign::CENTRE, ORANGE, INK, 6.0, 330.0);
+        kit.label("ROVANEL", 180.0 - left + 3.0, 74.0 + 4.0, 66.0, EAlign::CENTRE, {0.0, 0.0, 0.0, 0.3},
+                  {0.0, 0.0, 0.0, 0.3}, 6.0, 300.0);
+        kit.label("ROVANEL", 180.0 - left, 74.0, 66.0, EAlign::CENTRE, ORANGE, INK, 6.0, 300.0);
         cairo_save(cr);
         cairo_new_path(cr);
         cairo_rectangle(cr, 0.0, 0.0, width, 72.0);
         cairo_clip(cr);
-        kit.label("ROVANEL", 190.0 - left, 74.0, 66.0, EAlign::CENTRE, GOLD.shade(0.35), INK, 0.0, 330.0);
+        kit.label("ROVANEL", 180.0 - left, 74.0, 66.0, EAlign::CENTRE, GOLD.shade(0.35), INK, 0.0, 300.0);
         cairo_restore(cr);
-        kit.label("hill racing buggy", 190.0 - left, 122.0, 20.0, EAlign::CENTRE, WHITE, INK, 3.0, 300.0);
+        kit.label("hill racing buggy", 180.0 - left, 122.0, 20.0, EAlign::CENTRE, WHITE, INK, 3.0, 300.0);
     }
 }
 
