@@ -65,7 +65,8 @@ void cStage::touchInput(int id, cTouchPhase phase, double x, double y) {
         std::shared_ptr<cDisplayObject> target = hit ? hit->weak_from_this().lock() : nullptr;
         if (!target) target = weak_from_this().lock();
         if (!target) return;  // a stage not held by a shared pointer routes nothing
-        m_touches[id] = {target, x, y};
+        // The stage does not hold itself: a touch on nothing keeps an empty target here.
+        m_touches[id] = {target.get() == this ? nullptr : target, x, y};
         t.previousGlobalX = x;
         t.previousGlobalY = y;
         t.target = target;
@@ -75,7 +76,8 @@ void cStage::touchInput(int id, cTouchPhase phase, double x, double y) {
     if (it == m_touches.end()) return;  // a move or end of a touch that never began here
     t.previousGlobalX = it->second.x;
     t.previousGlobalY = it->second.y;
-    t.target = it->second.target;
+    t.target = it->second.target ? it->second.target : weak_from_this().lock();
+    if (!t.target) return;
     if (phase == cTouchPhase::Ended) {
         m_touches.erase(it);
     } else {

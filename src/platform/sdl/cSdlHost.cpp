@@ -171,6 +171,7 @@ public:
                     default: break;
                 }
                 break;
+            case SDL_RENDER_DEVICE_RESET: draw->forgetTextures(); break;  // the context was lost
             case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
             case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
             default: break;

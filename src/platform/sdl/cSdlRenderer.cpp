@@ -16,6 +16,14 @@ cSdlRenderer::~cSdlRenderer() {
     }
 }
 
+void cSdlRenderer::forgetTextures() {
+    flush();
+    for (auto& [id, t] : m_textures) {
+        if (t) SDL_DestroyTexture(t);
+    }
+    m_textures.clear();
+}
+
 SDL_Texture* cSdlRenderer::textureFor(const cTextureData& data) {
     auto it = m_textures.find(data.id());
     if (it != m_textures.end()) return it->second;

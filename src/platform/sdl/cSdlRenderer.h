@@ -26,6 +26,10 @@ public:
     void drawColorQuad(const cPoint corners[4], std::uint32_t color, double alpha) override;
     void endFrame() override;
 
+    // After a lost graphics context: drops every uploaded texture, so that each is uploaded
+    // again from its pixels in memory when it is next drawn.
+    void forgetTextures();
+
     // Draw calls sent in the last frame (for measurements).
     int drawCalls() const { return m_drawCalls; }
     std::size_t textureCount() const { return m_textures.size(); }
