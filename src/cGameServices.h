@@ -32,6 +32,7 @@ public:
     static void openUrl(const std::string& source);
     // The level end: results to the root, stars, then the progress file, never lowered.
     static void storeLevelResults(int coinsCollected, int coinsTotal);
+    static int lastLevelStars();
 
     // Assets.
     static cTexture::Ptr getTexture(const std::string& name);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cReplay.h"
+
+class cGame;
+class cHeadlessHost;
+class cSprite;
+class cStage;
+
+// Plays recorded input into a headless run through the host's touch and key queues, the same
+// paths a player's input takes: a held slot is a touch held on that bottom button (pressed at
+// the button's centre when the slot comes on, released when it goes off), a key is an arrow
+// key held down, a turn tap a touch that begins and ends on the turn button within one frame.
+// While no built game mode is on the stage, touches wait (keys do not).
+//
+// It also watches the game mode frame by frame and sums up the play as one JSON line.
+class cReplayRunner {
+public:
+    struct cResult {
+        int level = 0;
+        std::uint64_t frames = 0;
+        bool finished = false;
+        int coins = 0;
+        int coinsInLevel = 0;
+        int stars = 0;
+        std::vector<int> savePoints;
+        int wrecks = 0;
+        std::string toJson() const;
+    };
+
+    explicit cReplayRunner(cHeadlessHost& host);
+
+    // Queues what frame's input differs from the last one; call before the frame runs.
+    void feed(const cReplay::cFrameInput& input);
+    // Reads the game mode after a frame.
+    void observe();
+    const cResult& result() const { return m_result; }
+    // Whether a finished level has ended (its game mode has left the stage).
+    bool levelEnded() const { return m_levelEnded; }
+
+    // Runs the replay (nullptr: no input) frame by frame, then goes on without input until the
+    // finished level has ended; at most maxFrames frames in all (0: the replay's length plus
+    // two seconds).
+    cResult run(const cReplay* replay, std::uint64_t maxFrames);
+
+    // The game mode on the stage, if any (searched a few levels deep).
+    static cGame* findGame(cSprite& root);
+
+private:
+    static constexpr int TOUCH_ID_BASE = 9100;
+    static constexpr int TAP_ID_BASE = 9200;
+
+    cHeadlessHost& m_host;
+    cGame* m_game = nullptr;
+    cReplay::cFrameInput m_applied;
+    std::vector<int> m_heldTouchIds;
+    int m_tapCounter = 0;
+    cResult m_result;
+    bool m_levelEnded = false;
+};
+
+// Records a live session's input, one entry per frame, sampled from the game mode's held
+// buttons, the entry object's arrow keys and the turn releases the game mode counted.
+class cReplayRecorder {
+public:
+    // Listens to the stage's frame event from now on.
+    void attach(cStage& stage, int level);
+    const cReplay& replay() const { return m_replay; }
+
+private:
+    void sample(cStage& stage);
+
+    cReplay m_replay;
+    cGame* m_game = nullptr;
+    int m_lastTurns = 0;
+};

@@ -1,0 +1,101 @@
+// Makes the committed replays of the test level with a scripted driver that looks at the
+// buggy's place and speed each frame and holds buttons and keys like a player would. The
+// input it holds is recorded frame by frame into a replay; the run's result is written next
+// to it. Run it again only when the physics or the rules changed on purpose.
+//
+//   game_make_replays <output folder>
+#include <cstdio>
+#include <string>
+
+#include "cCar.h"
+#include "cGameTestEnv.h"
+
+namespace {
+struct cDriver {
+    bool careless = false;  // flies into the hanging wall at full speed
+    bool useKeys = false;   // drives with the arrow keys instead of the buttons
+    bool turnAtStart = false;
+    double lastX = 0.0;
+    int frame = 0;
+
+    cReplay::cFrameInput decide(cGame* game) {
+        cReplay::cFrameInput in;
+        ++frame;
+        if (game == nullptr || !game->isBuilt() || game->car() == nullptr) {
+            return in;
+        }
+        const double x = game->car()->getCarPosX();
+        const double v = x - lastX;
+        lastX = x;
+        // Taps on the turn button while waiting at the start: the first comes within the
+        // cool-down and is refused, the second turns the buggy round, the third back.
+        if (turnAtStart && (frame == 5 || frame == 20 || frame == 34)) {
+            in.turnTaps = 1;
+        }
+        if (turnAtStart && frame < 40) {
+            return in;
+        }
+        bool careful = !careless || game->wrecks() > 0;
+        double target = 1e9;
+        if (careful && x >= 1700 && x < 2330) {
+            target = 6;
+        }
+        int drive = 0;  // 0 slot 0 (drive right), 1 slot 1 (drive left), -1 nothing
+        if (v > target + 2) {
+            drive = 1;
+        } else if (v > target) {
+            drive = -1;
+        }
+        if (drive >= 0) {
+            (useKeys ? in.keys : in.touch)[static_cast<std::size_t>(drive)] = true;
+        }
+        return in;
+    }
+};
+
+bool make(const std::string& folder, const std::string& name, cDriver driver) {
+    cGameTestEnv env(1);
+    cReplayRunner runner(env.host);
+    cReplay replay;
+    replay.level = 1;
+    for (int frame = 0; frame < 2400 && !runner.levelEnded(); ++frame) {
+        cReplay::cFrameInput in = driver.decide(env.game());
+        if (runner.result().finished) {
+            in = cReplay::cFrameInput();
+        }
+        replay.frames.push_back(in);
+        runner.feed(in);
+        env.host.step();
+        runner.observe();
+    }
+    std::string error;
+    if (!replay.save(folder + "/" + name + ".replay", error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    std::FILE* json = std::fopen((folder + "/" + name + ".json").c_str(), "w");
+    if (json == nullptr) {
+        return false;
+    }
+    std::fprintf(json, "%s\n", runner.result().toJson().c_str());
+    std::fclose(json);
+    std::printf("%s: %s\n", name.c_str(), runner.result().toJson().c_str());
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: game_make_replays <output folder>\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    cDriver clean;
+    clean.turnAtStart = true;
+    cDriver wreck;
+    wreck.careless = true;
+    cDriver keys;
+    keys.useKeys = true;
+    bool ok = make(folder, "test-clean", clean) && make(folder, "test-wreck", wreck) && make(folder, "test-keys", keys);
+    return ok ? 0 : 1;
+}
