@@ -2,6 +2,7 @@
 #include <string>
 
 #include "PlatformTestUtil.h"
+#include "platform/display/cButton.h"
 #include "platform/display/cQuad.h"
 #include "platform/sdl/cSdlHost.h"
 
@@ -35,4 +36,53 @@ TEST(cSdlHost, OpensAWindowTheStageFillsAndDrawsIt) {
     std::size_t bg = (150 * 320 + 300) * 4;
     EXPECT_EQ(px[bg], 0);
     EXPECT_GE(host->runtime().clock->getTimer(), 0);
+}
+
+TEST(cSdlHost, EachPressCountsOnceForMouseAndFingers) {
+    cHostOptions o;
+    o.width = 320;
+    o.height = 200;
+    o.storageDirectory = (std::string(ROVANEL_BINARY_DIR) + "/platform-test-storage");
+    std::string err;
+    auto host = cSdlHost::create(o, &err);
+    if (!host) GTEST_SKIP() << "no video: " << err;
+    cStage& stage = host->stage();
+    stage.setMultitouchEnabled(true);
+    auto left = std::make_shared<cButton>(cTexture::fromColor(100, 100, 0x00FF00));
+    auto right = std::make_shared<cButton>(cTexture::fromColor(100, 100, 0x0000FF));
+    right->setPosition(200, 0);
+    stage.addChild(left);
+    stage.addChild(right);
+    int began = 0, triggered = 0;
+    left->addTouchListener([&](const cEvent& e) { began += static_cast<int>(e.getTouches(left.get(), cTouchPhase::Began).size()); });
+    left->addTriggeredListener([&](const cEvent&) { ++triggered; });
+
+    using R = cSdlHost::cRawInput;
+    host->pushRawInput(R::MouseDown, 50, 50);
+    host->run(1);
+    EXPECT_TRUE(left->isDown());
+    EXPECT_EQ(stage.activeTouches(), 1u);
+    host->pushRawInput(R::MouseMove, 250, 50);
+    host->pushRawInput(R::MouseUp, 250, 50);
+    host->run(1);
+    EXPECT_EQ(began, 1);
+    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(stage.activeTouches(), 0u);
+
+    // Two fingers on two buttons at once, each taken once.
+    host->pushRawInput(R::FingerDown, 50, 50, 11);
+    host->pushRawInput(R::FingerDown, 250, 50, 12);
+    host->run(1);
+    EXPECT_TRUE(left->isDown());
+    EXPECT_TRUE(right->isDown());
+    EXPECT_EQ(stage.activeTouches(), 2u);
+    host->pushRawInput(R::FingerUp, 50, 50, 11);
+    host->run(1);
+    EXPECT_FALSE(left->isDown());
+    EXPECT_TRUE(right->isDown());
+    host->pushRawInput(R::FingerUp, 250, 50, 12);
+    host->run(1);
+    EXPECT_EQ(began, 2);
+    EXPECT_EQ(triggered, 2);
+    EXPECT_EQ(stage.activeTouches(), 0u);
 }

@@ -301,3 +301,65 @@ std::uint64_t cSdlHost::run(std::uint64_t maxFrames) {
     }
     return frames;
 }
+
+void cSdlHost::pushRawInput(cRawInput kind, double x, double y, std::int64_t finger) {
+    Uint32 window = SDL_GetWindowID(m_impl->window);
+    double w = m_impl->stage->stageWidth(), h = m_impl->stage->stageHeight();
+    auto mouse = [&](Uint32 type, Uint32 which) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.windowID = window;
+            e.motion.which = which;
+            e.motion.x = static_cast<Sint32>(x);
+            e.motion.y = static_cast<Sint32>(y);
+            e.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            e.button.windowID = window;
+            e.button.which = which;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<Sint32>(x);
+            e.button.y = static_cast<Sint32>(y);
+        }
+        SDL_PushEvent(&e);
+    };
+    auto touch = [&](Uint32 type, SDL_TouchID device, SDL_FingerID id) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = device;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = static_cast<float>(x / w);
+        e.tfinger.y = static_cast<float>(y / h);
+        e.tfinger.pressure = 1.0f;
+        e.tfinger.windowID = window;
+        SDL_PushEvent(&e);
+    };
+    switch (kind) {
+        case cRawInput::MouseDown:
+            mouse(SDL_MOUSEBUTTONDOWN, 0);
+            touch(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0);
+            break;
+        case cRawInput::MouseMove:
+            mouse(SDL_MOUSEMOTION, 0);
+            touch(SDL_FINGERMOTION, SDL_MOUSE_TOUCHID, 0);
+            break;
+        case cRawInput::MouseUp:
+            mouse(SDL_MOUSEBUTTONUP, 0);
+            touch(SDL_FINGERUP, SDL_MOUSE_TOUCHID, 0);
+            break;
+        case cRawInput::FingerDown:
+            touch(SDL_FINGERDOWN, 1, finger);
+            mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID);
+            break;
+        case cRawInput::FingerMove:
+            touch(SDL_FINGERMOTION, 1, finger);
+            mouse(SDL_MOUSEMOTION, SDL_TOUCH_MOUSEID);
+            break;
+        case cRawInput::FingerUp:
+            touch(SDL_FINGERUP, 1, finger);
+            mouse(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID);
+            break;
+    }
+}

@@ -38,6 +38,13 @@ public:
     // Draw calls of the last drawing.
     int drawCalls() const;
 
+    // Test facility: puts raw pointer input into SDL's event queue the way a system sends it,
+    // for the next frame to take: the left mouse button (together with the copy as a finger of
+    // the mouse that some systems add), or a finger (together with its copy as a mouse event).
+    // x and y are window pixels.
+    enum class cRawInput { MouseDown, MouseMove, MouseUp, FingerDown, FingerMove, FingerUp };
+    void pushRawInput(cRawInput kind, double x, double y, std::int64_t finger = 0);
+
     class cImpl;
 
 private:
