@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -285,7 +287,7 @@ TEST(VehicleClipsCheckTest, CommittedClipsAgreeWithTheToolAndEditsAreCaught) {
     EXPECT_TRUE(artgen::CVehicleClips::check(ART_CLIP_SOURCES, error)) << error;
 
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "artgen-clip-check";
+    const fs::path folder = fs::temp_directory_path() / ("artgen-clip-check-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     ASSERT_TRUE(artgen::CVehicleClips::write(folder.string(), error)) << error;
     EXPECT_TRUE(artgen::CVehicleClips::check(folder.string(), error)) << error;
@@ -294,19 +296,24 @@ TEST(VehicleClipsCheckTest, CommittedClipsAgreeWithTheToolAndEditsAreCaught) {
         std::ifstream in(folder / file);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const std::size_t at = text.find(from);
-        if (at != std::string::npos) {
-            text.replace(at, from.size(), to);
+        if (at == std::string::npos) {
+            return false;
         }
+        text.replace(at, from.size(), to);
         std::ofstream(folder / file) << text;
+        return true;
     };
+    // A drawing program writing the same place as a matrix changes nothing.
+    ASSERT_TRUE(edit("dmCarBody.svg", "id=\"mcA\" transform=\"translate(", "id=\"mcA\" transform=\"matrix(1,0,0,1,"));
+    EXPECT_TRUE(artgen::CVehicleClips::check(folder.string(), error)) << error;
     // A marker moved by hand.
-    edit("dmCarBody.svg", "id=\"mcD\" transform=\"translate(", "id=\"mcD\" transform=\"translate(1");
+    ASSERT_TRUE(edit("dmCarBody.svg", "id=\"mcD\" transform=\"translate(", "id=\"mcD\" transform=\"translate(1"));
     EXPECT_FALSE(artgen::CVehicleClips::check(folder.string(), error));
     EXPECT_NE(error.find("dmCarBody.svg"), std::string::npos) << error;
     EXPECT_NE(error.find("mcD"), std::string::npos) << error;
     // A wheel without its rim.
     ASSERT_TRUE(artgen::CVehicleClips::write(folder.string(), error)) << error;
-    edit("dmWheel2.svg", "id=\"mcSpoke\"", "id=\"rim\"");
+    ASSERT_TRUE(edit("dmWheel2.svg", "id=\"mcSpoke\"", "id=\"rim\""));
     EXPECT_FALSE(artgen::CVehicleClips::check(folder.string(), error));
     EXPECT_NE(error.find("dmWheel2.svg"), std::string::npos) << error;
     // A broken file.

@@ -50,11 +50,20 @@ std::string tubePolygon(const SPoint& a, const SPoint& b, double width) {
     return pointsAttribute({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
 }
 
+// A marker's place: "translate(x,y)", or the pure translation "matrix(1,0,0,1,x,y)" that
+// drawing programs write instead.
 bool readTranslate(const std::string& transform, SPoint& out) {
     double x = 0.0;
     double y = 0.0;
     if (std::sscanf(transform.c_str(), " translate(%lf,%lf)", &x, &y) == 2 ||
         std::sscanf(transform.c_str(), " translate(%lf %lf)", &x, &y) == 2) {
+        out = {x, y};
+        return true;
+    }
+    double m[4] = {0.0, 0.0, 0.0, 0.0};
+    if ((std::sscanf(transform.c_str(), " matrix(%lf,%lf,%lf,%lf,%lf,%lf)", &m[0], &m[1], &m[2], &m[3], &x, &y) == 6 ||
+         std::sscanf(transform.c_str(), " matrix(%lf %lf %lf %lf %lf %lf)", &m[0], &m[1], &m[2], &m[3], &x, &y) == 6) &&
+        m[0] == 1.0 && m[1] == 0.0 && m[2] == 0.0 && m[3] == 1.0) {
         out = {x, y};
         return true;
     }
