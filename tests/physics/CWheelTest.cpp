@@ -147,6 +147,40 @@ TEST(CWheel, LandingOnOneProbeStepsOutAndBouncesATenth) {
     EXPECT_EQ(g.wheelClip->y(), g.wheel.pos().y);
 }
 
+TEST(CWheel, LandingIsTheSameWhereverTheTreeIsMoved) {
+    // Ground and wheel in a level clip inside a container that a camera moves; the wheel
+    // clip in a place clip of the level, as the game nests them.
+    struct Case {
+        double containerX, containerY, levelX, levelY;
+    };
+    const Case cases[] = {{0, 0, 0, 0}, {-1234.5, 77.25, 0, 0}, {-40, -300, 13.5, 2.25}};
+    for (Case c : cases) {
+        auto stage = cVectorClip::create("stage");
+        auto container = cVectorClip::create("container");
+        auto level = cVectorClip::create("level");
+        auto hit = cVectorClip::create("mcHit");
+        auto place = cVectorClip::create("mcVehiclePlace");
+        auto clip = cVectorClip::create("wheel");
+        stage->addChild(container);
+        container->addChild(level);
+        level->addChild(hit);
+        level->addChild(place);
+        place->addChild(clip);
+        container->setX(c.containerX);
+        container->setY(c.containerY);
+        level->setX(c.levelX);
+        level->setY(c.levelY);
+        hit->addShape(cVectorShape::rect(-100, 100, 200, 100));
+        CWheel w;
+        w.initWheel(0, 100 - R + 0.5, 6, R, 180, clip);
+        w.prevPos().plusXY(0, -2);
+        w.checkCollision(hit.get());
+        EXPECT_TRUE(w.hasIntersection());
+        EXPECT_NEAR(w.pos().y, 100 - R + 0.5 - 0.03 * 16, 1e-9) << c.containerX;
+        EXPECT_NEAR(w.pos().y - w.prevPos().y, -0.2, 1e-9) << c.containerX;
+    }
+}
+
 TEST(CWheel, ThreeProbeRunPushesOutByItsChordHeight) {
     Ground g;
     g.rect(-100, 100, 200, 100);
