@@ -90,7 +90,7 @@ int CAtlasPacker::pack(std::vector<SPackRect>& rects, int pageWidth) {
             if (top < 0) {
                 continue;
             }
-            if (top + h < bestTop + 0 || (top + h == bestTop && skyline[i].x < bestX)) {
+            if (top + h < bestTop || (top + h == bestTop && skyline[i].x < bestX)) {
                 bestTop = top + h;
                 bestX = skyline[i].x;
                 bestNode = i;
@@ -128,11 +128,12 @@ bool CAtlasPacker::packSmallest(std::vector<SPackRect>& rects, int maxSide, int&
             height = h;
         }
     }
-    if (!best.empty() || rects.empty()) {
-        rects = best.empty() ? rects : best;
-        if (rects.empty()) {
-            width = height = 256;
-        }
+    if (rects.empty()) {
+        width = height = 256;
+        return true;
+    }
+    if (!best.empty()) {
+        rects = best;
         return true;
     }
     width = maxSide;

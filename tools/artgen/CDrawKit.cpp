@@ -161,8 +161,6 @@ double CDrawKit::label(const std::string& text, double x, double y, double size,
         width = textWidth(text, fitted);
     }
     m_bold.select(m_cr, fitted);
-    cairo_font_extents_t font;
-    cairo_font_extents(m_cr, &font);
     cairo_text_extents_t capital;
     cairo_text_extents(m_cr, "H", &capital);
     double left = x;

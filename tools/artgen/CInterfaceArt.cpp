@@ -274,7 +274,7 @@ void cloud(const CDrawKit& kit, double cx, double cy, double scale) {
     kit.fillFlat({1.0, 1.0, 1.0, 0.92});
 }
 
-void sky(const CDrawKit& kit, double left, double width, double height) {
+void sky(const CDrawKit& kit, double left, double height) {
     cairo_t* cr = kit.cr();
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0.0, 0.0, 0.0, height);
     cairo_pattern_add_color_stop_rgb(gradient, 0.0, 0.26, 0.58, 0.92);
@@ -293,7 +293,6 @@ void sky(const CDrawKit& kit, double left, double width, double height) {
     cairo_pattern_destroy(glow);
     kit.circle(sunX, 40.0, 30.0);
     kit.fillFlat(SColour::rgb(255, 240, 170));
-    (void)width;
 }
 
 }  // namespace
@@ -315,7 +314,7 @@ SArtItem CInterfaceArt::item(std::string name, int width, int height, F draw) co
 
 void CInterfaceArt::drawMenuScene(const CDrawKit& kit, double left, double width, double height) const {
     cairo_t* cr = kit.cr();
-    sky(kit, left, width, height);
+    sky(kit, left, height);
     const double clouds[][3] = {{-420, 70, 1.0}, {-250, 40, 0.8}, {-60, 95, 0.9}, {150, 150, 0.7},
                                 {300, 60, 1.1}, {470, 110, 0.8}};
     for (const auto& c : clouds) {
@@ -476,7 +475,7 @@ void CInterfaceArt::drawStats(const CDrawKit& kit) const {
 void CInterfaceArt::drawBackdrop(const CDrawKit& kit) const {
     const double w = 550.0;
     const double h = 440.0;
-    sky(kit, 0.0, w, h);
+    sky(kit, 0.0, h);
     const double clouds[][3] = {{90, 60, 0.9}, {260, 110, 0.7}, {420, 50, 1.0}, {520, 150, 0.6}};
     for (const auto& c : clouds) {
         cloud(kit, c[0], c[1], c[2]);
