@@ -23,6 +23,10 @@ std::atomic<long>& allocations() {
 }
 }  // namespace
 
+// g++ 12 sees the free() inside these replacements, inlined into callers, as a mismatch
+// with the operator new that they replace.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     allocations().fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
