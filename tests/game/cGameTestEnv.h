@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "cAssets.h"
 #include "cGame.h"
 #include "cMain.h"
 #include "cReplayRunner.h"

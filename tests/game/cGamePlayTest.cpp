@@ -1,0 +1,367 @@
+// The game mode playing the test level: replays, save points, wrecks, the finish and the level
+// end with the progress file, the dialogs, and the controls on the injected clock.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "cBonus.h"
+#include "cCar.h"
+#include "cGameTestEnv.h"
+#include "platform/display/cKeyCode.h"
+#include "tovrin/CParticleEngine.h"
+
+namespace {
+std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string replayPath(const std::string& name) { return cGameTestEnv::sourceDir() + "/tests/game/replays/" + name; }
+
+cReplay loadReplay(const std::string& name) {
+    cReplay replay;
+    std::string error;
+    EXPECT_TRUE(cReplay::load(replayPath(name + ".replay"), replay, error)) << error;
+    return replay;
+}
+
+std::vector<std::uint8_t> progressBytes(std::initializer_list<std::int32_t> values) {
+    std::vector<std::uint8_t> bytes;
+    for (std::int32_t v : values) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes.push_back(static_cast<std::uint8_t>((static_cast<std::uint32_t>(v) >> shift) & 0xFF));
+        }
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> readBytes(const std::string& path) {
+    std::string text = readFile(path);
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+void tap(cGameTestEnv& env, const cDisplayObject& button, int id = 77) {
+    cRectangle r = button.getBounds(nullptr);
+    env.host.touchBegan(id, r.x + r.width / 2, r.y + r.height / 2);
+    env.host.touchEnded(id, r.x + r.width / 2, r.y + r.height / 2);
+}
+
+// Runs a replay frame by frame, calling the check after every frame.
+void play(cGameTestEnv& env, const cReplay& replay, const std::function<void(cGame*)>& check) {
+    cReplayRunner runner(env.host);
+    for (const auto& input : replay.frames) {
+        runner.feed(input);
+        env.step();
+        runner.observe();
+        check(env.game());
+    }
+}
+}  // namespace
+
+TEST(GameReplays, EachGivesItsCommittedResult) {
+    for (const char* name : {"test-clean", "test-wreck", "test-keys"}) {
+        cGameTestEnv env(1);
+        cReplay replay = loadReplay(name);
+        cReplayRunner runner(env.host);
+        cReplayRunner::cResult result = runner.run(&replay, 0);
+        std::string expected = readFile(replayPath(std::string(name) + ".json"));
+        while (!expected.empty() && (expected.back() == '\n' || expected.back() == '\r')) {
+            expected.pop_back();
+        }
+        EXPECT_EQ(result.toJson(), expected) << name;
+        EXPECT_TRUE(result.finished) << name;
+    }
+}
+
+TEST(GameReplays, CleanRunTurnsOnlyAfterTheCoolDown) {
+    cGameTestEnv env(1);
+    cReplay replay = loadReplay("test-clean");
+    std::vector<bool> turned;
+    int taps = 0;
+    std::vector<int> tapsSeen;
+    play(env, replay, [&](cGame* game) {
+        if (game != nullptr && game->isBuilt() && game->car() != nullptr && tapsSeen.size() < 3 &&
+            game->turnReleases() != taps) {
+            taps = game->turnReleases();
+            tapsSeen.push_back(taps);
+            turned.push_back(game->car()->isTurned());
+        }
+    });
+    // First tap within 500 ms of the vehicle's making: refused; then a turn and a turn back.
+    ASSERT_EQ(turned.size(), 3u);
+    EXPECT_FALSE(turned[0]);
+    EXPECT_TRUE(turned[1]);
+    EXPECT_FALSE(turned[2]);
+}
+
+TEST(GameRules, WreckOnThe13thFrameRebuildsAtTheCurrentSavePoint) {
+    cGameTestEnv env(1);
+    cReplay replay = loadReplay("test-wreck");
+    int lastWait = 0;
+    int maxWait = 0;
+    bool checked = false;
+    cCar* carBefore = nullptr;
+    play(env, replay, [&](cGame* game) {
+        if (game == nullptr || !game->isBuilt() || checked) {
+            return;
+        }
+        if (game->wrecks() == 1) {
+            checked = true;
+            // The count went 1 to 12 on the frames before; the 13th rebuilt the vehicle.
+            EXPECT_EQ(lastWait, 12);
+            EXPECT_EQ(game->waitBeforeDeath(), 0);
+            EXPECT_NE(game->car(), carBefore);
+            EXPECT_EQ(game->currentSavePointIndex(), 1);
+            const cPoint sp = game->savePoints()[1];
+            EXPECT_DOUBLE_EQ(game->car()->getCarPosX(), sp.x);
+            EXPECT_DOUBLE_EQ(game->car()->getCarPosY(), sp.y);
+            EXPECT_FALSE(game->car()->isTurned());
+            EXPECT_EQ(game->car()->keyState(), 0.0);
+            // The same engine holds just the new vehicle's 4 particles and 8 constraints.
+            EXPECT_EQ(game->engine()->getParticles().size(), 4u);
+            EXPECT_EQ(game->engine()->getConstraints().size(), 8u);
+            // The save point keeps its place in the vector tree's start values.
+            EXPECT_TRUE(game->levelCollision()->getChildByName("mcVehiclePlace")->hasValue("xx"));
+        }
+        lastWait = game->waitBeforeDeath();
+        maxWait = std::max(maxWait, lastWait);
+        carBefore = game->car();
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(maxWait, 12);
+}
+
+TEST(GameRules, SavePointZoneAndOrder) {
+    // Save point nodes at 300 and 150 on the start flat (zones 30 wide), in that tree order:
+    // driving right passes index 2 first, then index 1.
+    struct cLevelWithPoints : cTestLevel {
+        cLevelNode getLevelDescription() override {
+            cLevelNode root = cTestLevel::getLevelDescription();
+            root.children.insert(root.children.begin(), clip("_FLD_BONUS__savePoint", 150, 200));
+            root.children.insert(root.children.begin(), clip("_FLD_BONUS__savePoint", 300, 200));
+            return root;
+        }
+    };
+    cGameTestEnv::useLevel([] { return std::make_unique<cLevelWithPoints>(); });
+    cGameTestEnv::keepOverride(true);
+    cGameTestEnv env(1);
+    cGameTestEnv::keepOverride(false);
+    env.step();
+    cGame* game = env.game();
+    ASSERT_EQ(game->savePoints().size(), 4u);
+    EXPECT_DOUBLE_EQ(game->savePoints()[1].x, 300);
+    EXPECT_DOUBLE_EQ(game->savePoints()[2].x, 150);
+    EXPECT_DOUBLE_EQ(game->savePoints()[3].x, 1400);
+    env.host.keyDown(cKeyCode::RIGHT);
+    for (int i = 0; i < 60 && game->savePointsReached().size() < 2; ++i) {
+        env.step();
+    }
+    env.host.keyUp(cKeyCode::RIGHT);
+    std::vector<int> expected = {2, 1};
+    EXPECT_EQ(game->savePointsReached(), expected);
+    EXPECT_EQ(game->currentSavePointIndex(), 1);
+}
+
+TEST(GameRules, LevelEndsOn24thFrameAndWritesProgressNeverLowering) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> before;  // empty: no file
+        std::vector<std::uint8_t> after;
+    };
+    const Case cases[] = {
+        {"fresh", {}, progressBytes({2, 3, 0, 0, 0, 0, 0, 0, 0, 0})},
+        {"better stored", progressBytes({5, 3, 2, 0, 0, 0, 0, 0, 0, 0}), progressBytes({5, 3, 2, 0, 0, 0, 0, 0, 0, 0})},
+        {"lower stored", progressBytes({1, 1, 0, 0, 0, 0, 0, 0, 0, 0}), progressBytes({2, 3, 0, 0, 0, 0, 0, 0, 0, 0})},
+    };
+    for (const Case& k : cases) {
+        cGameTestEnv env(1);
+        if (!k.before.empty()) {
+            std::ofstream(env.progressPath(), std::ios::binary)
+                .write(reinterpret_cast<const char*>(k.before.data()), static_cast<std::streamsize>(k.before.size()));
+        }
+        cReplay replay = loadReplay("test-keys");
+        cReplayRunner runner(env.host);
+        int doneFrames = -1;
+        for (std::size_t f = 0; f < replay.frames.size() + 48 && !runner.levelEnded(); ++f) {
+            runner.feed(f < replay.frames.size() ? replay.frames[f] : cReplay::cFrameInput());
+            env.step();
+            runner.observe();
+            cGame* game = env.game();
+            if (game != nullptr && game->isLevelDone()) {
+                ++doneFrames;
+                EXPECT_TRUE(readBytes(env.progressPath()) == k.before || k.before.empty()) << k.what;
+            }
+        }
+        // The finish frame and 23 more in the game; the 24th update after it left it.
+        EXPECT_EQ(doneFrames, 23) << k.what;
+        EXPECT_TRUE(runner.levelEnded()) << k.what;
+        EXPECT_EQ(readBytes(env.progressPath()), k.after) << k.what;
+        EXPECT_EQ(env.root()->lastLevelScores(), cTestLevel::COINS) << k.what;
+        EXPECT_EQ(env.root()->lastLevelCoinsTotal(), cTestLevel::COINS) << k.what;
+        EXPECT_EQ(env.root()->lastLevelStars(), 3) << k.what;
+    }
+}
+
+TEST(GameDialogs, PauseFreezesThePlayWhileCoinsAndMessagesGoOn) {
+    cGameTestEnv env(1);
+    env.step(3);  // built; the cover is fading
+    cGame* game = env.game();
+    ASSERT_TRUE(game->isBuilt());
+    env.host.keyDown(cKeyCode::RIGHT);
+    env.step(5);
+    tap(env, *game->buttonMenu());
+    env.step();
+    ASSERT_TRUE(game->isDialogOpen());
+    const double x = game->car()->getCarPosX();
+    const double alpha = game->splashScreen()->alpha();
+    const int coinFrame = game->bonuses()[0]->curFrame();
+    const int icon = game->coinGUIFrame();
+    env.step(10);
+    EXPECT_EQ(game->car()->getCarPosX(), x);
+    EXPECT_EQ(game->splashScreen()->alpha(), alpha);
+    EXPECT_EQ(game->coinGUIFrame(), icon);
+    EXPECT_EQ(game->bonuses()[0]->curFrame(), (coinFrame - 1 + 10) % 24 + 1);
+    // The dimming rectangle takes touches: the restart button cannot be reached.
+    tap(env, *game->buttonRestart());
+    env.step();
+    EXPECT_TRUE(game->isDialogOpen());
+    tap(env, *game->dialogButtonResume());
+    env.step(2);
+    EXPECT_FALSE(game->isDialogOpen());
+    EXPECT_GT(game->car()->getCarPosX(), x);
+    env.host.keyUp(cKeyCode::RIGHT);
+}
+
+TEST(GameDialogs, SoundSwitchShowsTheNewState) {
+    cGameTestEnv env(1);
+    env.step(2);
+    cGame* game = env.game();
+    tap(env, *game->buttonMenu());
+    env.step();
+    ASSERT_TRUE(game->isDialogOpen());
+    EXPECT_EQ(game->dialogButtonSound()->upState(), env.root()->getTextureForSoundButton());
+    ASSERT_TRUE(env.root()->soundOn());
+    tap(env, *game->dialogButtonSound());
+    env.step();
+    EXPECT_FALSE(env.root()->soundOn());
+    EXPECT_EQ(game->dialogButtonSound()->upState(), cAssets::getTexture("buttonSoundOff"));
+    EXPECT_EQ(game->dialogButtonSound()->downState(), cAssets::getTexture("buttonSoundOff"));
+    // The cross-promotion button leaves the dialog open.
+    tap(env, *game->dialogButtonMFG());
+    env.step();
+    EXPECT_TRUE(game->isDialogOpen());
+    EXPECT_FALSE(env.host.urls().opened().empty());
+}
+
+TEST(GameDialogs, RestartAndMainMenuStoreNothing) {
+    for (bool restart : {true, false}) {
+        cGameTestEnv env(1);
+        cReplay replay = loadReplay("test-keys");
+        cReplayRunner runner(env.host);
+        // Drive until the finish is reached, then leave during the 24 end frames.
+        std::size_t f = 0;
+        for (; f < replay.frames.size() && !(env.game() && env.game()->isLevelDone()); ++f) {
+            runner.feed(replay.frames[f]);
+            env.step();
+        }
+        for (int i = 0; i < 4; ++i) {
+            runner.feed(cReplay::cFrameInput());
+            env.step();
+        }
+        cGame* game = env.game();
+        ASSERT_TRUE(game != nullptr && game->isLevelDone());
+        ASSERT_GT(game->levelScores(), 0);
+        const int waitLeft = game->waitBeforeEndLevel();
+        tap(env, restart ? *game->buttonRestart() : *game->buttonMenu());
+        env.step(30);
+        EXPECT_EQ(game->waitBeforeEndLevel(), waitLeft) << "the countdown holds";
+        tap(env, restart ? *game->dialogButtonMainMenu() : *game->dialogButtonMainMenu(), 78);
+        env.step(2);
+        cGame* after = env.game();
+        if (restart) {
+            ASSERT_NE(after, nullptr);
+            EXPECT_NE(after, game);
+            EXPECT_TRUE(after->isBuilt());
+            EXPECT_EQ(after->levelScores(), 0);
+            EXPECT_EQ(after->savePointsReached().size(), 0u);
+        } else {
+            EXPECT_EQ(after, nullptr);
+        }
+        EXPECT_FALSE(std::filesystem::exists(env.progressPath())) << (restart ? "restart" : "main menu");
+        EXPECT_EQ(env.root()->lastLevelScores(), 0);
+    }
+}
+
+TEST(GameControls, BodyPictureRunsToTheRestFrameAndFollowsTheLean) {
+    cGameTestEnv env(1);
+    env.step();  // built
+    cGame* game = env.game();
+    ASSERT_TRUE(game->isBuilt());
+    EXPECT_EQ(game->carCurrentFrame(), 0);
+    std::vector<int> frames;
+    for (int i = 0; i < 12; ++i) {
+        env.step();
+        frames.push_back(game->carCurrentFrame());
+    }
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}));
+    auto body = std::dynamic_pointer_cast<cImage>(game->carSprite()->getChildAt(0));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->texture(), cAssets::getAtlas()->getTexture("basic/b1_10"));
+    // Holding the down button moves the picture toward 20 and leans the buggy back.
+    tap(env, *game->button(cGame::eKeyDown));  // a tap between two steps leaves nothing
+    env.step();
+    EXPECT_EQ(game->carCurrentFrame(), 10);
+    EXPECT_EQ(game->car()->keyState(), 0.0);
+    cRectangle r = game->button(cGame::eKeyDown)->getBounds(nullptr);
+    env.host.touchBegan(5, r.x + r.width / 2, r.y + r.height / 2);
+    env.step(12);
+    EXPECT_EQ(game->carCurrentFrame(), 20);
+    EXPECT_EQ(game->car()->keyState(), static_cast<double>(CVehicle::KM_MOVE_BODY_BACK));
+    EXPECT_EQ(body->texture(), cAssets::getAtlas()->getTexture("basic/b1_20"));
+    env.host.touchEnded(5, 0, 0);
+    env.step();
+    EXPECT_EQ(game->carCurrentFrame(), 19);
+}
+
+TEST(GameControls, ArrowHeldDuringTheBuildActsFromTheFirstControlsStep) {
+    cGameTestEnv env(1);
+    env.host.keyDown(cKeyCode::RIGHT);
+    env.step();  // the build
+    cGame* game = env.game();
+    ASSERT_TRUE(game->isBuilt());
+    EXPECT_EQ(game->car()->keyState(), 0.0);
+    env.step();
+    EXPECT_EQ(game->car()->keyState(), static_cast<double>(CVehicle::KM_ACCELERATE));
+    env.host.keyUp(cKeyCode::RIGHT);
+}
+
+TEST(GameControls, TurnCoolDownOnTheInjectedClock) {
+    cGameTestEnv env(1);
+    env.step();  // the build: the vehicle is made now
+    cGame* game = env.game();
+    const std::int64_t made = game->car()->turnCoolDown();
+    EXPECT_EQ(made, env.host.clock().getTimer());
+    // Each headless frame is 1000 / 24 ms: 11 frames later is 458 ms, 12 frames 500 ms.
+    env.step(10);
+    tap(env, *game->button(cGame::eKeyTurn));
+    env.step();
+    EXPECT_LT(env.host.clock().getTimer() - made, 500);
+    EXPECT_FALSE(game->car()->isTurned());
+    tap(env, *game->button(cGame::eKeyTurn));
+    env.step();
+    EXPECT_GE(env.host.clock().getTimer() - made, 500);
+    EXPECT_TRUE(game->car()->isTurned());
+    EXPECT_EQ(game->car()->getScale(), -1.0);
+    EXPECT_EQ(game->car()->accelerateForwardWheel(), -45.0);
+    EXPECT_EQ(game->car()->accelerateBackWheel(), -25.0);
+    EXPECT_EQ(game->car()->brakeForwardWheel(), 40.0);
+    EXPECT_EQ(game->car()->brakeBackWheel(), 20.0);
+    env.step(12);
+    tap(env, *game->button(cGame::eKeyTurn));
+    env.step();
+    EXPECT_FALSE(game->car()->isTurned());
+    EXPECT_EQ(game->car()->accelerateForwardWheel(), 25.0);
+    EXPECT_EQ(game->car()->brakeBackWheel(), -40.0);
+}
