@@ -48,7 +48,8 @@ bool CFontBuilder::build(const CFontFace& face, const std::string& pngPath, cons
         cairo_text_extents(measure, text, &ext);
         SGlyph g;
         g.character = *c;
-        g.xadvance = static_cast<int>(std::lround(ext.x_advance));
+        // The outline widens every glyph; the advance grows with it so neighbours never overlap.
+        g.xadvance = static_cast<int>(std::lround(ext.x_advance + OUTLINE));
         if (*c == ' ') {
             glyphs.push_back(g);
             continue;
