@@ -135,6 +135,45 @@ cReplayRunner::cResult cReplayRunner::run(const cReplay* replay, std::uint64_t m
     return m_result;
 }
 
+int cReplayRunner::runHeadless(cHeadlessHost& host, const std::string& replayPath, std::uint64_t maxFrames,
+                               const std::string& snapshotPath, std::uint64_t atFrame, std::string& error,
+                               std::string& json) {
+    cReplay replay;
+    const bool haveReplay = !replayPath.empty();
+    if (haveReplay && !cReplay::load(replayPath, replay, error)) {
+        return 2;
+    }
+    const std::uint64_t length = haveReplay ? replay.frames.size() : 0;
+    if (maxFrames == 0) {
+        maxFrames = haveReplay ? length + 48 : 24 * 60;
+    }
+    cReplayRunner runner(host);
+    int status = 0;
+    bool shot = false;
+    auto snapshot = [&]() {
+        shot = true;
+        if (!host.saveSnapshot(snapshotPath, &error)) {
+            status = 1;
+        }
+    };
+    for (std::uint64_t frame = 1; frame <= maxFrames; ++frame) {
+        runner.feed(frame <= length ? replay.frames[frame - 1] : cReplay::cFrameInput());
+        host.step();
+        runner.observe();
+        if (!snapshotPath.empty() && frame == atFrame) {
+            snapshot();
+        }
+        if (runner.levelEnded()) {
+            break;
+        }
+    }
+    if (!snapshotPath.empty() && !shot) {
+        snapshot();
+    }
+    json = runner.result().toJson();
+    return status;
+}
+
 void cReplayRecorder::attach(cStage& stage, int level) {
     m_replay = cReplay();
     m_replay.level = level;

@@ -47,6 +47,15 @@ public:
     // two seconds).
     cResult run(const cReplay* replay, std::uint64_t maxFrames);
 
+    // Runs a headless session the way the program's command line asks: the replay (empty
+    // path: no input), at most maxFrames frames (0: the replay's length plus two seconds, or
+    // one minute without a replay), a snapshot after frame atFrame (0: at the end) when a path
+    // is given; ends early once a finished level has ended. Prints the JSON line on out.
+    // Returns the program's exit status.
+    static int runHeadless(cHeadlessHost& host, const std::string& replayPath, std::uint64_t maxFrames,
+                           const std::string& snapshotPath, std::uint64_t atFrame, std::string& error,
+                           std::string& json);
+
     // The game mode on the stage, if any (searched a few levels deep).
     static cGame* findGame(cSprite& root);
 

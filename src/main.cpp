@@ -2,7 +2,11 @@
 // window or audio, as fast as it can, and ends by itself.
 //
 //   rovanel [--headless] [--frames N] [--snapshot FILE.png [--at-frame N]] [--level N]
-//           [--storage DIR] [--size WxH]
+//           [--storage DIR] [--size WxH] [--replay FILE] [--record FILE]
+//
+// --replay feeds recorded input to a headless run (its level unless --level says otherwise);
+// --record writes the input of the session to a replay file at its end. A headless run ends
+// by printing one JSON line of the play's results on standard output.
 //
 // The assets folder is "assets" beside the program, or the folder named by ROVANEL_ASSETS.
 // Log lines go to standard error.
@@ -15,6 +19,8 @@
 #include <string>
 
 #include "cMain.h"
+#include "cReplay.h"
+#include "cReplayRunner.h"
 #include "cRovanel.h"
 #include "platform/headless/cHeadlessHost.h"
 #include "platform/sdl/cSdlHost.h"
@@ -34,6 +40,8 @@ struct cOptions {
     std::string storage;
     int width = 960;
     int height = 640;
+    std::string replay;
+    std::string record;
 };
 
 const char* const USAGE =
@@ -95,6 +103,12 @@ bool parseOptions(int argc, char** argv, cOptions& options, std::string& error) 
             options.level = static_cast<int>(level);
         } else if (arg == "--storage") {
             if (!value(options.storage)) return false;
+        } else if (arg == "--replay" || arg == "--record") {
+            if (i + 1 >= argc) {
+                error = arg + " needs a file";
+                return false;
+            }
+            (arg == "--replay" ? options.replay : options.record) = argv[++i];
         } else if (arg == "--size") {
             if (!value(v)) return false;
             if (!parseSize(v, options.width, options.height)) {
@@ -154,6 +168,22 @@ int main(int argc, char** argv) {
         // does so when the window first has focus.
         static_cast<cHeadlessHost&>(*host).activate();
     }
+    if (!options.replay.empty() && !options.headless) {
+        std::cerr << "rovanel: --replay goes with --headless\n";
+        return 2;
+    }
+    if (!options.replay.empty() && options.level == 0) {
+        cReplay replay;
+        if (!cReplay::load(options.replay, replay, error)) {
+            std::cerr << "rovanel: " << error << '\n';
+            return 2;
+        }
+        options.level = replay.level;
+    }
+    cReplayRecorder recorder;
+    if (!options.record.empty()) {
+        recorder.attach(host->stage(), options.level != 0 ? options.level : 1);
+    }
     if (options.level != 0) {
         cRovanel& root = *cRovanel::instance();
         root.setCurrentLevel(options.level);
@@ -164,13 +194,22 @@ int main(int argc, char** argv) {
     if (frames == 0 && options.headless) frames = DEFAULT_HEADLESS_FRAMES;
 
     int status = 0;
+    if (options.headless) {
+        std::string json;
+        status = cReplayRunner::runHeadless(static_cast<cHeadlessHost&>(*host), options.replay, options.frames,
+                                            options.snapshot, options.atFrame, error, json);
+        if (!error.empty()) std::cerr << "rovanel: " << error << '\n';
+        std::cout << json << std::endl;
+    }
     auto snapshot = [&]() {
         if (!host->saveSnapshot(options.snapshot, &error)) {
             std::cerr << "rovanel: snapshot not written: " << error << '\n';
             status = 1;
         }
     };
-    if (options.atFrame != 0) {
+    if (options.headless) {
+        // Run above.
+    } else if (options.atFrame != 0) {
         const std::uint64_t ran = host->run(options.atFrame);
         snapshot();
         // The rest of the run, unless the window was closed or the game ended it.
@@ -182,6 +221,10 @@ int main(int argc, char** argv) {
         if (!options.snapshot.empty()) snapshot();
     }
 
+    if (!options.record.empty() && !recorder.replay().save(options.record, error)) {
+        std::cerr << "rovanel: " << error << '\n';
+        status = 1;
+    }
     entry.reset();
     return status;
 }

@@ -4,7 +4,10 @@
 // to it. Run it again only when the physics or the rules changed on purpose.
 //
 //   game_make_replays <output folder>
+//   game_make_replays --snapshots <output folder> <frame>...   (pictures of the clean replay)
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "cCar.h"
@@ -84,7 +87,39 @@ bool make(const std::string& folder, const std::string& name, cDriver driver) {
 }
 }  // namespace
 
+int snapshots(const std::string& folder, const std::vector<int>& frames) {
+    cGameTestEnv env(1);
+    cReplay replay;
+    std::string error;
+    if (!cReplay::load(cGameTestEnv::sourceDir() + "/tests/game/replays/test-clean.replay", replay, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    cReplayRunner runner(env.host);
+    for (std::size_t f = 0; f < replay.frames.size(); ++f) {
+        runner.feed(replay.frames[f]);
+        env.host.step();
+        for (int wanted : frames) {
+            if (static_cast<int>(f) == wanted) {
+                std::string path = folder + "/test-level-" + std::to_string(wanted) + ".png";
+                if (!env.host.saveSnapshot(path, &error)) {
+                    std::fprintf(stderr, "%s\n", error.c_str());
+                    return 1;
+                }
+            }
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--snapshots") {
+        std::vector<int> frames;
+        for (int i = 3; i < argc; ++i) {
+            frames.push_back(std::atoi(argv[i]));
+        }
+        return snapshots(argv[2], frames);
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: game_make_replays <output folder>\n");
         return 2;
