@@ -94,8 +94,9 @@ void drawInWindow(benchmark::State& state, const std::string& driver) {
     for (auto _ : state) {
         camera = std::fmod(camera + 37.0, LEVEL_WIDTH - 960.0);
         level->setX(-camera);
-        host->renderFrame();
+        host->drawStage();
         std::vector<std::uint8_t> px = host->readPixels();
+        host->present();
         bytes += px.size();
         benchmark::DoNotOptimize(px.data());
     }

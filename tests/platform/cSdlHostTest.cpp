@@ -28,7 +28,9 @@ TEST(cSdlHost, OpensAWindowTheStageFillsAndDrawsIt) {
     host->stage().onEnterFrame([&](const cEvent&) { ++frames; });
     EXPECT_EQ(host->run(3), 3u);
     EXPECT_EQ(frames, 3);
+    host->drawStage();
     auto px = host->readPixels();
+    host->present();
     ASSERT_EQ(px.size(), 320u * 200u * 4u);
     std::size_t i = (30 * 320 + 50) * 4;
     EXPECT_EQ(px[i], 255);

@@ -242,15 +242,26 @@ std::string cSdlHost::rendererName() const {
 }
 
 void cSdlHost::renderFrame() { m_impl->render(); }
+void cSdlHost::drawStage() { m_impl->stage->renderStage(*m_impl->draw); }
+void cSdlHost::present() { SDL_RenderPresent(m_impl->renderer); }
 int cSdlHost::drawCalls() const { return m_impl->draw->drawCalls(); }
 
 std::vector<std::uint8_t> cSdlHost::readPixels() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    if (w <= 0 || h <= 0 ||
-        SDL_RenderReadPixels(m_impl->renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, px.data(), w * 4) != 0) {
-        return {};
+    if (w <= 0 || h <= 0) return {};
+    // Read in the window's own layout (0xXXRRGGBB words, the fastest read on GL), then reorder
+    // into R, G, B, A bytes; the window is opaque.
+    const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    std::vector<Uint32> words(n);
+    if (SDL_RenderReadPixels(m_impl->renderer, nullptr, SDL_PIXELFORMAT_RGB888, words.data(), w * 4) != 0) return {};
+    std::vector<std::uint8_t> px(n * 4);
+    for (std::size_t i = 0; i < n; ++i) {
+        Uint32 v = words[i];
+        px[i * 4] = static_cast<std::uint8_t>(v >> 16);
+        px[i * 4 + 1] = static_cast<std::uint8_t>(v >> 8);
+        px[i * 4 + 2] = static_cast<std::uint8_t>(v);
+        px[i * 4 + 3] = 255;
     }
     return px;
 }
@@ -266,7 +277,6 @@ bool cSdlHost::saveSnapshot(const std::string& pngPath, std::string* error) {
         if (error) *error = std::string("Snapshot ") + pngPath + ": cannot read the window (" + SDL_GetError() + ")";
         return false;
     }
-    for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
     return cSdlImage::savePng(pngPath, w, h, px.data(), error);
 }
 

@@ -33,7 +33,11 @@ public:
     std::string rendererName() const;
     // Draws the stage into the window now, without a frame event, and presents it.
     void renderFrame();
-    // What the last drawing left in the window, RGBA rows; empty on failure.
+    // The two halves of renderFrame, for reading back what was drawn before it is presented.
+    void drawStage();
+    void present();
+    // What the last drawing left in the window (read it before present()), RGBA rows; empty
+    // on failure.
     std::vector<std::uint8_t> readPixels();
     // Draw calls of the last drawing.
     int drawCalls() const;
