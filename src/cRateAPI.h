@@ -17,6 +17,8 @@ public:
     static void customEvent();
 
     static bool isEnable() { return m_isEnable; }
+    // The prompt the wrapper talks to (tests read its counts).
+    static const cRatePrompt* prompt() { return m_prompt; }
 
 private:
     static bool m_isEnable;
