@@ -209,3 +209,26 @@ TEST(cHeadlessHost, StorageComesFromTheOptionAndSettingsFromItsFile) {
     host.runtime().urls->openUrl("http://promo.test/x");
     EXPECT_EQ(host.urls().opened(), std::vector<std::string>{"http://promo.test/x"});
 }
+
+TEST(cHeadlessHost, TextureCacheLoadsOnceAndNamesFilesItCannotRead) {
+    const std::string dir = tempDir("textures");
+    cHeadlessHost host(smallStage(dir));
+    // A real PNG, written by our own snapshot path.
+    ASSERT_TRUE(host.saveSnapshot(dir + "/good.png"));
+    { std::ofstream(dir + "/garbage.png") << "this is not a picture"; }
+    { std::ofstream(dir + "/empty.png"); }
+
+    cTextureCache& cache = host.textures();
+    auto good = cache.get(dir + "/good.png");
+    ASSERT_NE(good, nullptr) << cache.lastError();
+    EXPECT_EQ(good->width(), 200);
+    EXPECT_EQ(good->height(), 150);
+    EXPECT_EQ(cache.get(dir + "/good.png"), good);
+
+    for (const char* bad : {"/garbage.png", "/empty.png", "/missing.png"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(cache.get(dir + bad), nullptr);
+        EXPECT_NE(cache.lastError().find(dir + bad), std::string::npos) << cache.lastError();
+        EXPECT_FALSE(cache.contains(dir + bad));
+    }
+}
