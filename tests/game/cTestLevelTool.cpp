@@ -1,10 +1,13 @@
-// Makes the committed replays of the test level with a scripted driver that looks at the
-// buggy's place and speed each frame and holds buttons and keys like a player would. The
-// input it holds is recorded frame by frame into a replay; the run's result is written next
-// to it. Run it again only when the physics or the rules changed on purpose.
+// The game mode's test level as a tool:
 //
-//   game_make_replays <output folder>
-//   game_make_replays --snapshots <output folder> <frame>...   (pictures of the clean replay)
+//   game_test_level replays <folder>              the committed replays, made again
+//   game_test_level snapshots <folder> <frame>... pictures of the clean replay at those frames
+//   game_test_level play [--record FILE]         the test level in a window (touch and keys)
+//
+// The replays come from a scripted driver that looks at the buggy's place and speed each frame
+// and holds buttons and keys like a player would. The input it holds is recorded frame by
+// frame into a replay; the run's result is written next to it. Make them again only when the
+// physics or the rules changed on purpose.
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -12,6 +15,7 @@
 
 #include "cCar.h"
 #include "cGameTestEnv.h"
+#include "platform/sdl/cSdlHost.h"
 
 namespace {
 struct cDriver {
@@ -112,19 +116,49 @@ int snapshots(const std::string& folder, const std::vector<int>& frames) {
     return 0;
 }
 
+int play(const std::string& recordPath) {
+    cGameTestEnv::useLevel();
+    cHostOptions options;
+    std::string error;
+    std::unique_ptr<IHost> host = cSdlHost::create(options, &error);
+    if (!host) {
+        std::fprintf(stderr, "no window: %s\n", error.c_str());
+        return 1;
+    }
+    auto entry = std::make_shared<cMain>(*host, cGameTestEnv::assetsDir());
+    cReplayRecorder recorder;
+    if (!recordPath.empty()) {
+        recorder.attach(host->stage(), 1);
+    }
+    cRovanel::instance()->setCurrentLevel(1);
+    cRovanel::instance()->changeMode("Game");
+    host->run();
+    if (!recordPath.empty() && !recorder.replay().save(recordPath, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    entry.reset();
+    return 0;
+}
+
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::string(argv[1]) == "--snapshots") {
+    const std::string command = argc >= 2 ? argv[1] : "";
+    if (command == "snapshots" && argc >= 3) {
         std::vector<int> frames;
         for (int i = 3; i < argc; ++i) {
             frames.push_back(std::atoi(argv[i]));
         }
         return snapshots(argv[2], frames);
     }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: game_make_replays <output folder>\n");
+    if (command == "play") {
+        return play(argc >= 4 && std::string(argv[2]) == "--record" ? argv[3] : "");
+    }
+    if (command != "replays" || argc < 3) {
+        std::fprintf(stderr,
+                     "usage: game_test_level replays <folder> | snapshots <folder> <frame>... | play [--record FILE]\n");
         return 2;
     }
-    const std::string folder = argv[1];
+    const std::string folder = argv[2];
     cDriver clean;
     clean.turnAtStart = true;
     cDriver wreck;
