@@ -23,9 +23,16 @@ class cAppFixture {
 public:
     static std::string assetDirectory() { return std::string(ROVANEL_BINARY_DIR) + "/assets"; }
 
+    // An empty folder of its own for each test (ctest runs tests side by side).
     static std::string freshStorage(const std::string& name) {
-        const std::filesystem::path dir =
-            std::filesystem::path(ROVANEL_BINARY_DIR) / "test-storage" / "app" / name;
+        std::string folder = name;
+        if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+            folder = std::string(test->test_suite_name()) + "." + test->name() + "." + name;
+            for (char& c : folder) {
+                if (c == '/') c = '_';
+            }
+        }
+        const std::filesystem::path dir = std::filesystem::path(ROVANEL_BINARY_DIR) / "test-storage" / "app" / folder;
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir.string() + "/";
