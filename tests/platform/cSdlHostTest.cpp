@@ -1,8 +1,10 @@
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "PlatformTestUtil.h"
 #include "platform/display/cButton.h"
+#include "platform/display/cKeyCode.h"
 #include "platform/display/cQuad.h"
 #include "platform/sdl/cSdlHost.h"
 
@@ -86,5 +88,46 @@ TEST(cSdlHost, EachPressCountsOnceForMouseAndFingers) {
     host->run(1);
     EXPECT_EQ(began, 2);
     EXPECT_EQ(triggered, 2);
+    EXPECT_EQ(stage.activeTouches(), 0u);
+}
+
+TEST(cSdlHost, KeysAndFocusReachTheStage) {
+    cHostOptions o;
+    o.width = 320;
+    o.height = 200;
+    o.storageDirectory = (std::string(ROVANEL_BINARY_DIR) + "/platform-test-storage");
+    std::string err;
+    auto host = cSdlHost::create(o, &err);
+    if (!host) GTEST_SKIP() << "no video: " << err;
+    cStage& stage = host->stage();
+    std::vector<std::string> got;
+    stage.addEventListener(cEventType::KeyDown, [&](const cEvent& e) { got.push_back("down " + std::to_string(e.keyCode)); });
+    stage.addEventListener(cEventType::KeyUp, [&](const cEvent& e) { got.push_back("up " + std::to_string(e.keyCode)); });
+    stage.addEventListener(cEventType::Activate, [&](const cEvent&) { got.push_back("activate"); });
+    stage.addEventListener(cEventType::Deactivate, [&](const cEvent&) { got.push_back("deactivate"); });
+    auto quad = std::make_shared<cQuad>(100, 100);
+    stage.addChild(quad);
+    int ended = 0;
+    quad->addTouchListener([&](const cEvent& e) { ended += e.getTouch(quad.get(), cTouchPhase::Ended) ? 1 : 0; });
+
+    host->run(1);  // settles the focus the window may or may not have
+    got.clear();
+    host->pushRawFocus(true);
+    for (int code : {cKeyCode::LEFT, cKeyCode::UP, cKeyCode::RIGHT, cKeyCode::DOWN}) host->pushRawKey(code, true);
+    host->pushRawKey(cKeyCode::RIGHT, false);
+    host->pushRawKey('A', true);
+    host->run(1);
+    // The focus event may find the window active already; the keys come once each, repeats left out.
+    if (!got.empty() && got.front() == "activate") got.erase(got.begin());
+    EXPECT_EQ(got, (std::vector<std::string>{"down 37", "down 38", "down 39", "down 40", "up 39", "down 65"}));
+
+    // Losing the focus deactivates and ends a touch that is held.
+    host->pushRawInput(cSdlHost::cRawInput::MouseDown, 50, 50);
+    host->run(1);
+    got.clear();
+    host->pushRawFocus(false);
+    host->run(1);
+    EXPECT_EQ(got, std::vector<std::string>{"deactivate"});
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(stage.activeTouches(), 0u);
 }

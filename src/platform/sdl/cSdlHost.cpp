@@ -373,3 +373,40 @@ void cSdlHost::pushRawInput(cRawInput kind, double x, double y, std::int64_t fin
             break;
     }
 }
+
+void cSdlHost::pushRawKey(int keyCode, bool down) {
+    SDL_Keycode sym = SDLK_UNKNOWN;
+    switch (keyCode) {
+        case cKeyCode::LEFT: sym = SDLK_LEFT; break;
+        case cKeyCode::UP: sym = SDLK_UP; break;
+        case cKeyCode::RIGHT: sym = SDLK_RIGHT; break;
+        case cKeyCode::DOWN: sym = SDLK_DOWN; break;
+        case cKeyCode::ESCAPE: sym = SDLK_ESCAPE; break;
+        case cKeyCode::SPACE: sym = SDLK_SPACE; break;
+        case cKeyCode::ENTER: sym = SDLK_RETURN; break;
+        case cKeyCode::BACK: sym = SDLK_AC_BACK; break;
+        default:
+            if (keyCode >= 'A' && keyCode <= 'Z') sym = SDLK_a + (keyCode - 'A');
+            else if (keyCode >= '0' && keyCode <= '9') sym = SDLK_0 + (keyCode - '0');
+            break;
+    }
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = SDL_GetWindowID(m_impl->window);
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    SDL_PushEvent(&e);
+    if (down) {
+        e.key.repeat = 1;
+        SDL_PushEvent(&e);
+    }
+}
+
+void cSdlHost::pushRawFocus(bool gained) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(m_impl->window);
+    e.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+}

@@ -48,6 +48,10 @@ public:
     // x and y are window pixels.
     enum class cRawInput { MouseDown, MouseMove, MouseUp, FingerDown, FingerMove, FingerUp };
     void pushRawInput(cRawInput kind, double x, double y, std::int64_t finger = 0);
+    // The same for the key with the given key code (arrows, letters, digits, the named keys of
+    // cKeyCode), with a repeat of the press as a held key sends it, and for window focus.
+    void pushRawKey(int keyCode, bool down);
+    void pushRawFocus(bool gained);
 
     class cImpl;
 
