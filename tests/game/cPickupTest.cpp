@@ -127,30 +127,45 @@ TEST_F(PickupTest, ChunkValuesComeOnlyFromTheirSets) {
 }
 
 TEST_F(PickupTest, BoxWithoutPictureBurstsWhereItStands) {
-    // The test level's second box holds only an empty clip: driving through takes both
-    // entries in one frame with two bursts placed by their own positions.
+    // The test level's second box holds only an empty clip: both entries are single points at
+    // (1850, 190) and are taken in one frame, each with a burst placed by its position in its
+    // own parent (the nested one's (0, 0) read in the bonus container).
     cReplay replay;
     std::string error;
     ASSERT_TRUE(cReplay::load(cGameTestEnv::sourceDir() + "/tests/game/replays/test-keys.replay", replay, error));
     cReplayRunner runner(env.host);
-    int bursts = 0;
+    std::vector<cPoint> bursts;
+    bool taken = false;
     for (const auto& input : replay.frames) {
-        runner.feed(input);
-        env.step();
         cGame* game = env.game();
-        if (game == nullptr || !game->isBuilt()) {
-            continue;
-        }
-        for (const auto& child : game->bonusContainer()->children()) {
-            if (auto* burst = dynamic_cast<cBoxExplosion*>(child.get())) {
-                if (burst->x() == 1850 + 0 || burst->x() == 0) {
-                    ++bursts;
-                }
+        std::size_t before = game != nullptr && game->isBuilt() ? game->bonuses().size() : 0;
+        bool boxWaiting = false;
+        if (before > 0) {
+            for (const auto& b : game->bonuses()) {
+                boxWaiting = boxWaiting || (b->x() == 1850 && b->getNumFrames() == 0);
             }
         }
-        if (game->bonuses().empty()) {
-            break;
+        runner.feed(input);
+        env.step();
+        game = env.game();
+        if (boxWaiting && game != nullptr && game->bonuses().size() + 2 <= before) {
+            bool stillThere = false;
+            for (const auto& b : game->bonuses()) {
+                stillThere = stillThere || b->x() == 1850;
+            }
+            if (!stillThere) {
+                taken = true;
+                for (const auto& child : game->bonusContainer()->children()) {
+                    if (auto* burst = dynamic_cast<cBoxExplosion*>(child.get()); burst && burst->alpha() > 0.9) {
+                        bursts.emplace_back(burst->x(), burst->y());
+                    }
+                }
+                break;
+            }
         }
     }
-    EXPECT_GT(bursts, 0);
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(bursts.size(), 2u);
+    EXPECT_EQ(bursts[0], cPoint(1850, 190));
+    EXPECT_EQ(bursts[1], cPoint(0, 0));
 }
