@@ -50,8 +50,10 @@ void cLevelDone::addCoinLine(const cImage& panel) {
 
     m_coinGUIFrame = 1;
     m_coinGUI = std::make_shared<cImage>(cAssets::getAtlas()->getTexture(coinFrameName(m_coinGUIFrame)));
-    m_coinGUI->setWidth(30.0 * s);
-    m_coinGUI->setHeight(30.0 * s);
+    if (m_coinGUI->imageWidth() > 0.0 && m_coinGUI->imageHeight() > 0.0) {
+        m_coinGUI->setWidth(30.0 * s);
+        m_coinGUI->setHeight(30.0 * s);
+    }
     m_coinLine->addChild(m_coinGUI);
 
     auto guiX = std::make_shared<cImage>(cAssets::getTexture("guiX"));

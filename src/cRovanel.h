@@ -26,7 +26,7 @@ public:
     using Ptr = std::shared_ptr<cRovanel>;
 
     // The short sounds, in the order names are compared.
-    static constexpr const char* SOUND_NAMES[] = {"Bonus2", "Wood1",       "SavePoint", "Finish", "Die1",
+    static constexpr const char* SOUND_NAMES[] = {"Bonus2", "Wood1",  "SavePoint",   "Finish", "Die1",
                                                   "Die2",   "Clanck", "ButtonSound", "Start"};
     static constexpr int MUSIC_LOOPS = 1000;
     static constexpr double MUSIC_VOLUME = 0.5;

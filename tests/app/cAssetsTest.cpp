@@ -87,3 +87,31 @@ TEST(CInvisibleMovieTest, HidesItselfWhenMade) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without any asset files every screen still opens and runs, with nothing to show.
+TEST(cMissingAssetsTest, EveryScreenOpensWithoutItsFiles) {
+    const std::string dir = cAppFixture::freshStorage("noassets");
+    cHostOptions options;
+    options.storageDirectory = dir;
+    cHeadlessHost host(options);
+    {
+        cMain entry(host, dir + "no-such-folder");
+        cRovanel& root = *cRovanel::instance();
+        for (const char* mode : {"Logo", "MainMenu", "Help", "LevelSelect", "LevelDone"}) {
+            root.changeMode(mode);
+            ASSERT_NE(root.currentMode(), nullptr) << mode;
+            host.step(30);
+        }
+        root.setCurrentLevel(9);
+        root.changeMode("LevelDone");
+        host.step(30);
+        EXPECT_TRUE(host.log().contains("Missing image: logoCompany"));
+        EXPECT_EQ(host.log().count("Missing image: MenuBackground01"), 1u);
+        std::string error;
+        EXPECT_TRUE(host.saveSnapshot(dir + "empty.png", &error)) << error;
+    }
+}
+
+}  // namespace
