@@ -60,9 +60,9 @@ public:
             bitmap(ground, 2000, 220, 1.5, 1.5, 0, 8),
             bitmap(ground, 2150, 370, 5.5, 0, 0, 8),
             bitmap(ground, 2700, 370, 3, -1.5, 0, 8),
-            bitmap(ground, 3000, 220, 4, 0, 0, 8),
+            bitmap(ground, 3000, 220, 8, 0, 0, 8),
             bitmap("_worlds_bitmaps_fill_conc_jpg", -500, -600, 100.0 / 256.0, 0, 0, 1600.0 / 257.0),
-            bitmap("_worlds_bitmaps_fill_conc_jpg", 3400, -600, 100.0 / 256.0, 0, 0, 1600.0 / 257.0),
+            bitmap("_worlds_bitmaps_fill_conc_jpg", 3800, -600, 100.0 / 256.0, 0, 0, 1600.0 / 257.0),
             // The hanging wall over the passage.
             bitmap("_worlds_bitmaps_fill_conc_jpg", 2200, -600, 60.0 / 256.0, 0, 0, 890.0 / 257.0),
             clip("_FLD_LEVEL_Finish", 3100, -40, {bitmap("_FLD_INTERFACE_bitmaps_finish_png", 0, 0)}),
