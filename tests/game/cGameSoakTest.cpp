@@ -87,7 +87,13 @@ TEST(GameSoak, AnHourOfRandomPlay) {
     }
     std::printf("soak: %d dialogs, %d left or restarted, %d new plays; memory %ld kB after a minute, %ld kB at most\n",
                 dialogs, restarts, levelEnds, afterFirstMinute, peak);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine, so the resident size grows without a
+    // leak; its leak checker at exit speaks for memory instead.
+    (void)peak;
+#else
     // A few hundred kilobytes of slack for the allocator; a leak per frame or per play would
     // show as many megabytes over the hour.
     EXPECT_LE(peak, afterFirstMinute + 2048);
+#endif
 }
