@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "cBonus.h"
 #include "cCar.h"
@@ -364,4 +365,60 @@ TEST(GameControls, TurnCoolDownOnTheInjectedClock) {
     EXPECT_FALSE(game->car()->isTurned());
     EXPECT_EQ(game->car()->accelerateForwardWheel(), 25.0);
     EXPECT_EQ(game->car()->brakeBackWheel(), -40.0);
+}
+
+TEST(GameSounds, EachRuleSoundsOnceWhereItHappens) {
+    cGameTestEnv env(1);
+    cReplay replay = loadReplay("test-wreck");
+    cReplayRunner runner(env.host);
+    runner.run(&replay, 0);
+    std::map<std::string, int> count;
+    for (const std::string& name : env.host.audio().played()) {
+        count[name] += 1;
+    }
+    EXPECT_EQ(count["Start"], 1);
+    EXPECT_EQ(count["Bonus2"], cTestLevel::COINS);
+    EXPECT_EQ(count["Wood1"], 3);  // two boxes and the empty clip inside one
+    EXPECT_EQ(count["SavePoint"], 1);
+    EXPECT_EQ(count["Die1"] + count["Die2"], 1);
+    EXPECT_EQ(count["Finish"], 1);
+}
+
+TEST(GameSounds, LandingAfterALongFallClanksOnce) {
+    // The start place lifted 400 units: the buggy falls for well over 10 frames.
+    cGame::cLevelChoice choice;
+    choice.makeLevel = [] { return std::make_unique<cTestLevel>(); };
+    choice.makeCollision = [] {
+        auto clip = cGameTestEnv::testCollision();
+        auto place = clip->getChildByName("mcVehiclePlace");
+        place->setY(place->y() - 400);
+        return clip;
+    };
+    cGame::setLevelOverride(choice);
+    cGameTestEnv::keepOverride(true);
+    cGameTestEnv env(1);
+    cGameTestEnv::keepOverride(false);
+    env.step();
+    env.host.audio().clearRecord();
+    // Every landing after more than 10 frames in the air clanks once, in its own frame; no
+    // other frame does.
+    int airFrames = 0;
+    int landings = 0;
+    std::size_t heard = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int before = env.game()->car()->inAirCounter();
+        env.step();
+        const int after = env.game()->car()->inAirCounter();
+        airFrames = std::max(airFrames, after);
+        int clanks = 0;
+        for (std::size_t k = heard; k < env.host.audio().played().size(); ++k) {
+            clanks += env.host.audio().played()[k] == "Clanck" ? 1 : 0;
+        }
+        heard = env.host.audio().played().size();
+        const bool longLanding = before > 10 && after == 0;
+        EXPECT_EQ(clanks, longLanding ? 1 : 0) << "frame " << i << ", " << before << " frames in the air";
+        landings += longLanding ? 1 : 0;
+    }
+    EXPECT_GT(airFrames, 10);
+    EXPECT_GE(landings, 1);
 }
