@@ -7,16 +7,16 @@
 #include "platform/display/cStage.h"
 
 cAppMode::cAppMode() {
-    t_initListener = addEventListener(cEventType::AddedToStage, [this](const cEvent&) { init(); });
+    m_initListener = addEventListener(cEventType::AddedToStage, [this](const cEvent&) { init(); });
 }
 
 cAppMode::~cAppMode() = default;
 
 void cAppMode::init() {
-    removeEventListener(t_initListener);
-    t_initListener = 0;
-    t_updateListener = onEnterFrame([this](const cEvent&) { update(); });
-    t_removeListener = addEventListener(cEventType::RemovedFromStage, [this](const cEvent&) { remove(); });
+    removeEventListener(m_initListener);
+    m_initListener = 0;
+    m_updateListener = onEnterFrame([this](const cEvent&) { update(); });
+    m_removeListener = addEventListener(cEventType::RemovedFromStage, [this](const cEvent&) { remove(); });
     modeInit();
 }
 
@@ -24,10 +24,10 @@ void cAppMode::update() { modeUpdate(); }
 
 void cAppMode::remove() {
     // Both listeners go before modeRemove runs, so no frame update follows it.
-    removeEventListener(t_removeListener);
-    removeEventListener(t_updateListener);
-    t_removeListener = 0;
-    t_updateListener = 0;
+    removeEventListener(m_removeListener);
+    removeEventListener(m_updateListener);
+    m_removeListener = 0;
+    m_updateListener = 0;
     modeRemove();
 }
 

@@ -40,7 +40,7 @@ private:
     void remove();
 
     // Handles of the three stage listeners, so that each can take itself off.
-    cListenerId t_initListener = 0;
-    cListenerId t_updateListener = 0;
-    cListenerId t_removeListener = 0;
+    cListenerId m_initListener = 0;
+    cListenerId m_updateListener = 0;
+    cListenerId m_removeListener = 0;
 };

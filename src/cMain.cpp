@@ -40,10 +40,10 @@ cMain::cMain(IHost& host, const std::string& assetDirectory) : cVectorClip("cMai
     addChild(m_container);
 
     // 3. Key and activation listeners, for the whole run.
-    t_stageListeners[0] = stage.addEventListener(cEventType::KeyDown, [this](const cEvent& e) { keyDownListener(e); });
-    t_stageListeners[1] = stage.addEventListener(cEventType::KeyUp, [this](const cEvent& e) { keyUpListener(e); });
-    t_stageListeners[2] = stage.addEventListener(cEventType::Deactivate, [this](const cEvent&) { onDeactivate(); });
-    t_stageListeners[3] = stage.addEventListener(cEventType::Activate, [this](const cEvent&) { onActivate(); });
+    m_stageListeners[0] = stage.addEventListener(cEventType::KeyDown, [this](const cEvent& e) { keyDownListener(e); });
+    m_stageListeners[1] = stage.addEventListener(cEventType::KeyUp, [this](const cEvent& e) { keyUpListener(e); });
+    m_stageListeners[2] = stage.addEventListener(cEventType::Deactivate, [this](const cEvent&) { onDeactivate(); });
+    m_stageListeners[3] = stage.addEventListener(cEventType::Activate, [this](const cEvent&) { onActivate(); });
 
     // 4. Several touches at once. A lost graphics context is the backend's affair: the
     // textures stay in memory and are uploaded again.
@@ -70,7 +70,7 @@ cMain::cMain(IHost& host, const std::string& assetDirectory) : cVectorClip("cMai
 cMain::~cMain() {
     if (mDisplay) {
         cStage& stage = mDisplay->stage();
-        for (cListenerId id : t_stageListeners) stage.removeEventListener(id);
+        for (cListenerId id : m_stageListeners) stage.removeEventListener(id);
         stage.removeChild(m_root.get());
     }
     m_root.reset();

@@ -68,5 +68,5 @@ private:
     std::unique_ptr<cRatePrompt> m_ratePrompt;
     std::unique_ptr<cStatsClient> m_stats;
     std::shared_ptr<cRovanel> m_root;
-    std::array<cListenerId, 4> t_stageListeners{};
+    std::array<cListenerId, 4> m_stageListeners{};
 };

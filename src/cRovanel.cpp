@@ -33,7 +33,7 @@ constexpr const char* PROMOTION_PATH = "/stats/android/rovanel.html";
 cRovanel::cRovanel(const cRuntime& runtime) : m_runtime(runtime), m_random(RANDOM_SEED) {
     log("cRovanel");
     m_inst = this;
-    t_addedListener = addEventListener(cEventType::AddedToStage, [this](const cEvent&) { onAddedToStage(); });
+    m_addedListener = addEventListener(cEventType::AddedToStage, [this](const cEvent&) { onAddedToStage(); });
 }
 
 cRovanel::~cRovanel() {
@@ -49,8 +49,8 @@ void cRovanel::log(const std::string& line) const {
 }
 
 void cRovanel::onAddedToStage() {
-    removeEventListener(t_addedListener);
-    t_addedListener = 0;
+    removeEventListener(m_addedListener);
+    m_addedListener = 0;
 
     m_saveFileName = "saveRV";
 

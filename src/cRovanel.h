@@ -105,7 +105,7 @@ private:
     static cRovanel* m_inst;
 
     const cRuntime& m_runtime;
-    cListenerId t_addedListener = 0;
+    cListenerId m_addedListener = 0;
     double m_scaleFactor = 1.0;
     double m_shiftByX = 0.0;
     double m_shiftByY = 0.0;
