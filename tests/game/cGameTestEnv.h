@@ -57,7 +57,6 @@ public:
         if (overrideLevel && !m_keepOverride) {
             useLevel();
         }
-        host.stage().setMultitouchEnabled(true);
         main = std::make_shared<cMain>(host, assetsDir());
         host.step();  // the root starts on its first screen
         root()->setCurrentLevel(level);

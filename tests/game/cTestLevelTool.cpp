@@ -3,6 +3,7 @@
 //   game_test_level replays <folder>              the committed replays, made again
 //   game_test_level snapshots <folder> <frame>... pictures of the clean replay at those frames
 //   game_test_level play [--record FILE]         the test level in a window (touch and keys)
+//   game_test_level replay FILE                  a replay of the test level, headless: its JSON
 //
 // The replays come from a scripted driver that looks at the buggy's place and speed each frame
 // and holds buttons and keys like a player would. The input it holds is recorded frame by
@@ -150,12 +151,25 @@ int main(int argc, char** argv) {
         }
         return snapshots(argv[2], frames);
     }
+    if (command == "replay" && argc >= 3) {
+        cGameTestEnv env(1);
+        cReplay replay;
+        std::string error;
+        if (!cReplay::load(argv[2], replay, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+        cReplayRunner runner(env.host);
+        std::printf("%s\n", runner.run(&replay, 0).toJson().c_str());
+        return 0;
+    }
     if (command == "play") {
         return play(argc >= 4 && std::string(argv[2]) == "--record" ? argv[3] : "");
     }
     if (command != "replays" || argc < 3) {
         std::fprintf(stderr,
-                     "usage: game_test_level replays <folder> | snapshots <folder> <frame>... | play [--record FILE]\n");
+                     "usage: game_test_level replays <folder> | snapshots <folder> <frame>... | play [--record FILE]"
+                     " | replay FILE\n");
         return 2;
     }
     const std::string folder = argv[2];
