@@ -4,6 +4,7 @@
 //   game_test_level snapshots <folder> <frame>... pictures of the clean replay at those frames
 //   game_test_level play [--record FILE]         the test level in a window (touch and keys)
 //   game_test_level replay FILE                  a replay of the test level, headless: its JSON
+//   game_test_level dialogs <folder>             pictures of the pause and restart dialogs
 //
 // The replays come from a scripted driver that looks at the buggy's place and speed each frame
 // and holds buttons and keys like a player would. The input it holds is recorded frame by
@@ -117,6 +118,27 @@ int snapshots(const std::string& folder, const std::vector<int>& frames) {
     return 0;
 }
 
+int dialogs(const std::string& folder) {
+    std::string error;
+    for (bool pause : {true, false}) {
+        cGameTestEnv env(1);
+        env.step(20);
+        cGame* game = env.game();
+        if (pause) {
+            game->showMenu(true);
+        } else {
+            game->showMenuRestartLevel(true);
+        }
+        env.step();
+        const std::string path = folder + (pause ? "/test-level-pause.png" : "/test-level-restart.png");
+        if (!env.host.saveSnapshot(path, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int play(const std::string& recordPath) {
     cGameTestEnv::useLevel();
     cHostOptions options;
@@ -151,6 +173,9 @@ int main(int argc, char** argv) {
         }
         return snapshots(argv[2], frames);
     }
+    if (command == "dialogs" && argc >= 3) {
+        return dialogs(argv[2]);
+    }
     if (command == "replay" && argc >= 3) {
         cGameTestEnv env(1);
         cReplay replay;
@@ -169,7 +194,7 @@ int main(int argc, char** argv) {
     if (command != "replays" || argc < 3) {
         std::fprintf(stderr,
                      "usage: game_test_level replays <folder> | snapshots <folder> <frame>... | play [--record FILE]"
-                     " | replay FILE\n");
+                     " | replay FILE | dialogs <folder>\n");
         return 2;
     }
     const std::string folder = argv[2];
