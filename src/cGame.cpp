@@ -15,26 +15,13 @@
 #include "levels/cLevel04.h"
 #include "levels/cLevel05.h"
 #include "levels/cLevel06.h"
+#include "levels/cLevel07.h"
 #include "levels/cLevel08.h"
 #include "levels/cLevel09.h"
 #include "platform/display/cStage.h"
 #include "platform/vector/cVectorClip.h"
 #include "tovrin/CParticleEngine.h"
 
-#if __has_include("levels/cLevel07.h")
-#include "levels/cLevel07.h"
-#else
-// The first level's road has not been laid yet: a bare root until it comes.
-class cLevel07 : public cLevel {
-public:
-    cLevelNode getLevelDescription() override {
-        cLevelNode root;
-        root.name = "level07";
-        root.type = "movie clip";
-        return root;
-    }
-};
-#endif
 
 namespace {
 constexpr double PI = 3.14159265358979323846;

@@ -422,3 +422,62 @@ TEST(GameSounds, LandingAfterALongFallClanksOnce) {
     EXPECT_GT(airFrames, 10);
     EXPECT_GE(landings, 1);
 }
+
+TEST(GameVehicle, InitKeepsTheFirstStartPlaceAndStartsAtAGivenPosition) {
+    cGameTestEnv env(1);
+    env.step();
+    cGame* game = env.game();
+    auto place = game->levelCollision()->getChildByName("mcVehiclePlace");
+    ASSERT_TRUE(place->hasValue("xx"));
+    EXPECT_EQ(place->value("xx"), 0.0);
+    EXPECT_EQ(place->value("yy"), 195.0);
+    EXPECT_EQ(place->x(), 0.0);
+    EXPECT_EQ(place->y(), 0.0);
+    // The place holds the back wheel, the front wheel and the body, in that order.
+    ASSERT_EQ(place->numChildren(), 3u);
+    EXPECT_EQ(place->childAt(0)->name(), "_dmWheel1");
+    EXPECT_EQ(place->childAt(1)->name(), "_dmWheel2");
+    EXPECT_EQ(place->childAt(2)->name(), "_dmCarBody");
+    EXPECT_FALSE(place->childAt(2)->visible());
+    EXPECT_EQ(game->savePoints()[0], cPoint(0, 195));
+
+    // A second vehicle on the same place starts where it is told; the start place stays.
+    CParticleEngine engine(game->levelCollision()->getChildByName("mcHit"), 7.0);
+    cCar car;
+    car.init(place, engine, cPoint(500, 100));
+    EXPECT_EQ(car.getCarPosX(), 500.0);
+    EXPECT_EQ(car.getCarPosY(), 100.0);
+    EXPECT_EQ(place->value("xx"), 0.0);
+    EXPECT_EQ(place->value("yy"), 195.0);
+    EXPECT_EQ(place->numChildren(), 3u);
+    EXPECT_EQ(engine.gravity(), 6.0);
+    EXPECT_EQ(engine.getParticles().size(), 4u);
+    // Mass, springs: the skeleton's points sit at the body's markers.
+    EXPECT_EQ(car.getSkeleton()->A()->mass(), 6.0);
+    EXPECT_EQ(car.getSkeleton()->B()->mass(), 4.0);
+    EXPECT_EQ(car.getBackWheel()->radius(), 13.0);
+    EXPECT_DOUBLE_EQ(car.getSkeleton()->A()->pos().x, 500 - 24);
+    EXPECT_DOUBLE_EQ(car.getSkeleton()->D()->pos().y, 100 + 22);
+    // High above the ground no death point touches it.
+    EXPECT_FALSE(car.checkDeathPoints(*game->levelCollision()->getChildByName("mcHit")));
+}
+
+TEST(GameVehicle, DeathPointsInsideTheGroundAreFound) {
+    cGameTestEnv env(1);
+    env.step();
+    cGame* game = env.game();
+    auto hit = game->levelCollision()->getChildByName("mcHit");
+    auto place = game->levelCollision()->getChildByName("mcVehiclePlace");
+    CParticleEngine engine(hit, 7.0);
+    cCar car;
+    // Body origin 20 below the start flat's surface (y 240): the roof points are above it,
+    // the lower ones inside the ground.
+    car.init(place, engine, cPoint(0, 260));
+    EXPECT_TRUE(car.checkDeathPoints(*hit));
+    car.init(place, engine, cPoint(0, 240 - 40));
+    EXPECT_FALSE(car.checkDeathPoints(*hit));
+    // Upside down on the ground: the roof is in it.
+    car.init(place, engine, cPoint(0, 215));
+    car.bodyClip()->setRotation(180);
+    EXPECT_TRUE(car.checkDeathPoints(*hit));
+}
