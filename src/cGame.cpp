@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string_view>
 
 #include "cBonus.h"
 #include "cBoxExplosion.h"
@@ -22,7 +22,6 @@
 #include "platform/vector/cVectorClip.h"
 #include "tovrin/CParticleEngine.h"
 
-
 namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double COVER_FADE_STEP = 0.1;
@@ -35,15 +34,21 @@ constexpr int BODY_FRAME_MIN = 1;
 constexpr int BODY_FRAME_MAX = 20;
 constexpr int BODY_FRAME_REST = 10;
 
-const std::string BONUS_PREFIX = "_FLD_BONUS__new_bonuses_bonus";
+constexpr std::string_view COIN_NAME = "_FLD_BONUS__new_bonuses_bonus";
+// The picture prefixes of the coin names ending in 1 to 4 (the second is the 100 coin).
+constexpr const char* COIN_PREFIXES[] = {"coin25_", "coin100_", "coin50_", "coin250_"};
+
+// 1 to 4 for the four coin names, 0 for any other name.
+int coinKind(const std::string& name) {
+    if (name.size() != COIN_NAME.size() + 1 || name.compare(0, COIN_NAME.size(), COIN_NAME) != 0) {
+        return 0;
+    }
+    const char digit = name.back();
+    return digit >= '1' && digit <= '4' ? digit - '0' : 0;
+}
 
 std::string bodyFrameName(int frame) { return "basic/b1_" + std::to_string(frame); }
 
-std::string fourDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d", n);
-    return text;
-}
 }  // namespace
 
 std::optional<cGame::cLevelChoice> cGame::m_levelOverride;
@@ -53,10 +58,9 @@ void cGame::setLevelOverride(std::optional<cLevelChoice> choice) { m_levelOverri
 cGame::cGame() = default;
 cGame::~cGame() = default;
 
-const std::shared_ptr<cButton>& cGame::button(int slot) const {
-    static const std::shared_ptr<cButton> none;
+std::shared_ptr<cButton> cGame::button(int slot) const {
     if (slot < 0 || static_cast<std::size_t>(slot) >= m_buttons.size()) {
-        return none;
+        return nullptr;
     }
     return m_buttons[static_cast<std::size_t>(slot)];
 }
@@ -397,16 +401,9 @@ void cGame::createLevel(cSprite& container, const cLevelNode& node) {
         if (child.type == "movie clip" || child.type == "graphic") {
             std::shared_ptr<cSprite> inner;
             if (m_inBonusContainer) {
-                static const char* const prefixes[] = {"coin25_", "coin100_", "coin50_", "coin250_"};
-                int coin = 0;
-                if (child.name.size() == BONUS_PREFIX.size() + 1 && child.name.compare(0, BONUS_PREFIX.size(), BONUS_PREFIX) == 0) {
-                    char digit = child.name.back();
-                    if (digit >= '1' && digit <= '4') {
-                        coin = digit - '0';
-                    }
-                }
+                const int coin = coinKind(child.name);
                 if (coin > 0) {
-                    inner = std::make_shared<cBonus>(prefixes[coin - 1], 25, 1);
+                    inner = std::make_shared<cBonus>(COIN_PREFIXES[coin - 1], 25, 1);
                     m_numCoins += 1;
                 } else {
                     inner = std::make_shared<cBonus>("none", 0, 0);
@@ -491,7 +488,7 @@ void cGame::modeUpdate() {
     if (m_coinGUIFrame == 25) {
         m_coinGUIFrame = 1;
     }
-    if (cTexture::Ptr icon = cGameServices::getAtlasFrame("basic/coin100_" + fourDigits(m_coinGUIFrame))) {
+    if (cTexture::Ptr icon = cGameServices::getAtlasFrame(cBonus::frameName("basic/coin100_", m_coinGUIFrame))) {
         m_coinGUI->setTexture(icon);
     }
 }

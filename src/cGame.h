@@ -94,7 +94,8 @@ public:
     cCar* car() const { return m_car.get(); }
     CParticleEngine* engine() const { return m_engine.get(); }
     const std::shared_ptr<cVectorClip>& levelCollision() const { return m_levelCollision; }
-    const std::shared_ptr<cButton>& button(int slot) const;
+    // The bottom button of a slot, or none (before the build, after the mode left).
+    std::shared_ptr<cButton> button(int slot) const;
     const std::shared_ptr<cButton>& buttonMenu() const { return m_buttonMenu; }
     const std::shared_ptr<cButton>& buttonRestart() const { return m_buttonRestart; }
     const std::shared_ptr<cButton>& dialogButtonResume() const { return m_buttonResume; }
