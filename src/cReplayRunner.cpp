@@ -174,26 +174,33 @@ int cReplayRunner::runHeadless(cHeadlessHost& host, const std::string& replayPat
     return status;
 }
 
-void cReplayRecorder::attach(cStage& stage, int level) {
+void cReplayRecorder::attach(cStage& stage) {
     m_replay = cReplay();
-    m_replay.level = level;
     stage.onEnterFrame([this, &stage](const cEvent&) { sample(stage); });
 }
 
 void cReplayRecorder::sample(cStage& stage) {
+    if (m_done) {
+        return;
+    }
+    cGame* game = cReplayRunner::findGame(stage);
+    if (!m_started) {
+        if (game == nullptr) {
+            return;
+        }
+        m_started = true;
+        m_game = game;
+        m_replay.level = cGameServices::currentLevel();
+    } else if (game != m_game) {
+        m_done = true;
+        return;
+    }
     cReplay::cFrameInput input;
     input.keys = cGameServices::arrowKeys();
-    cGame* game = cReplayRunner::findGame(stage);
-    if (game != m_game) {
-        m_game = game;
-        m_lastTurns = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        input.touch[static_cast<std::size_t>(slot)] = game->pressed(slot);
     }
-    if (game != nullptr) {
-        for (int slot = 0; slot < 4; ++slot) {
-            input.touch[static_cast<std::size_t>(slot)] = game->pressed(slot);
-        }
-        input.turnTaps = game->turnReleases() - m_lastTurns;
-        m_lastTurns = game->turnReleases();
-    }
+    input.turnTaps = game->turnReleases() - m_lastTurns;
+    m_lastTurns = game->turnReleases();
     m_replay.frames.push_back(input);
 }

@@ -73,11 +73,14 @@ private:
 };
 
 // Records a live session's input, one entry per frame, sampled from the game mode's held
-// buttons, the entry object's arrow keys and the turn releases the game mode counted.
+// buttons, the entry object's arrow keys and the turn releases the game mode counted. It
+// records the first play of a level in the session: from the frame its game mode first runs
+// (the frame that builds the level, as the first frame of a run with --level) until that game
+// mode leaves the stage; the replay names the level played.
 class cReplayRecorder {
 public:
     // Listens to the stage's frame event from now on.
-    void attach(cStage& stage, int level);
+    void attach(cStage& stage);
     const cReplay& replay() const { return m_replay; }
 
 private:
@@ -85,5 +88,7 @@ private:
 
     cReplay m_replay;
     cGame* m_game = nullptr;
+    bool m_started = false;
+    bool m_done = false;
     int m_lastTurns = 0;
 };

@@ -5,8 +5,8 @@
 //           [--storage DIR] [--size WxH] [--replay FILE] [--record FILE]
 //
 // --replay feeds recorded input to a headless run (its level unless --level says otherwise);
-// --record writes the input of the session to a replay file at its end. A headless run ends
-// by printing one JSON line of the play's results on standard output.
+// --record writes the input of the session's first level played to a replay file at its end.
+// A headless run ends by printing one JSON line of the play's results on standard output.
 //
 // The assets folder is "assets" beside the program, or the folder named by ROVANEL_ASSETS.
 // Log lines go to standard error.
@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     }
     cReplayRecorder recorder;
     if (!options.record.empty()) {
-        recorder.attach(host->stage(), options.level != 0 ? options.level : 1);
+        recorder.attach(host->stage());
     }
     if (options.level != 0) {
         cRovanel& root = *cRovanel::instance();

@@ -481,3 +481,64 @@ TEST(GameVehicle, DeathPointsInsideTheGroundAreFound) {
     car.bodyClip()->setRotation(180);
     EXPECT_TRUE(car.checkDeathPoints(*hit));
 }
+
+TEST(GameReplays, RecordedSessionPlaysBackTheSame) {
+    // A session played through the host's touch and key input, recorded, then played back in a
+    // fresh run: the same input frame by frame and the same buggy at the end.
+    cReplay recorded;
+    double endX = 0, endY = 0;
+    std::string endJson;
+    {
+        cGameTestEnv env(1);
+        cReplayRecorder recorder;
+        recorder.attach(env.host.stage());
+        cReplayRunner watcher(env.host);
+        env.step();  // the build
+        cGame* game = env.game();
+        auto centre = [](const cDisplayObject& o) {
+            cRectangle r = o.getBounds(nullptr);
+            return cPoint(r.x + r.width / 2, r.y + r.height / 2);
+        };
+        env.host.keyDown(cKeyCode::RIGHT);
+        env.step(40);
+        env.host.keyUp(cKeyCode::RIGHT);
+        cPoint lean = centre(*game->button(cGame::eKeyUp));
+        env.host.touchBegan(3, lean.x, lean.y);
+        cPoint drive = centre(*game->button(cGame::eKeyLeft));
+        env.host.touchBegan(4, drive.x, drive.y);
+        env.step(30);
+        env.host.touchEnded(3, 0, 0);
+        env.step(10);
+        env.host.touchEnded(4, 0, 0);
+        cPoint turn = centre(*game->button(cGame::eKeyTurn));
+        env.host.touchBegan(5, turn.x, turn.y);
+        env.step(3);
+        env.host.touchEnded(5, turn.x, turn.y);
+        env.step(20);
+        watcher.observe();
+        recorded = recorder.replay();
+        endX = game->car()->getCarPosX();
+        endY = game->car()->getCarPosY();
+        endJson = watcher.result().toJson();
+    }
+    ASSERT_EQ(recorded.frames.size(), 104u);
+    EXPECT_EQ(recorded.level, 1);
+    EXPECT_TRUE(recorded.frames[1].keys[0]);
+    EXPECT_TRUE(recorded.frames[41].touch[cGame::eKeyUp] && recorded.frames[41].touch[cGame::eKeyLeft]);
+    EXPECT_EQ(recorded.frames[84].turnTaps, 1);
+
+    cReplay reread;
+    std::string error;
+    ASSERT_TRUE(cReplay::parse(recorded.toText(), reread, error)) << error;
+    cGameTestEnv env(1);
+    cReplayRunner runner(env.host);
+    for (const auto& input : reread.frames) {
+        runner.feed(input);
+        env.step();
+    }
+    runner.observe();
+    ASSERT_NE(env.game(), nullptr);
+    EXPECT_EQ(env.game()->car()->getCarPosX(), endX);
+    EXPECT_EQ(env.game()->car()->getCarPosY(), endY);
+    EXPECT_EQ(runner.result().toJson(), endJson);
+}

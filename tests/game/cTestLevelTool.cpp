@@ -151,7 +151,7 @@ int play(const std::string& recordPath) {
     auto entry = std::make_shared<cMain>(*host, cGameTestEnv::assetsDir());
     cReplayRecorder recorder;
     if (!recordPath.empty()) {
-        recorder.attach(host->stage(), 1);
+        recorder.attach(host->stage());
     }
     cRovanel::instance()->setCurrentLevel(1);
     cRovanel::instance()->changeMode("Game");
