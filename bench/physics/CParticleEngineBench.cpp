@@ -15,6 +15,7 @@
 #include "tovrin/constraint/CSpringConstraint.h"
 #include "tovrin/particle/CParticle.h"
 #include "tovrin/particle/CWheel.h"
+#include "../../tests/physics/TestBuggy.h"
 
 namespace {
 
@@ -65,49 +66,19 @@ struct Scene {
         place->addChild(back);
         place->addChild(front);
         place->addChild(body);
-        const struct {
-            const char* name;
-            double x, y;
-        } markers[] = {{"mcA", -22, 14}, {"mcB", -12, -8}, {"mcC", 14, -8}, {"mcD", 22, 14}};
-        for (const auto& m : markers) {
-            auto c = cVectorClip::create(m.name);
-            c->setX(m.x);
-            c->setY(m.y);
-            body->addChild(c);
-        }
+        testbuggy::addMarkers(body);
         body->setX(100);
         body->setY(groundY(100) - 40);
 
         engine = std::make_unique<CParticleEngine>(hit, 6);
-        auto a = std::make_shared<CWheel>();
-        a->initWheel(0, 0, 6, 13, 180);
-        auto b = std::make_shared<CParticle>();
-        b->initParticle(0, 0, 4);
-        auto c = std::make_shared<CParticle>();
-        c->initParticle(0, 0, 4);
-        auto d = std::make_shared<CWheel>();
-        d->initWheel(0, 0, 6, 13, 180);
-        skeleton = std::make_shared<CBoxConstrainSkeleton>();
-        skeleton->init(a, b, c, d, spring(0.4), spring(0.7), spring(0.9), spring(0.8), spring(0.7), spring(0.4));
+        skeleton = testbuggy::makeSkeleton();
         vehicle.construct(skeleton, body, body, back, front);
-        CVehicleParam param = CVehicle::getDefaultVehicleParam();
-        param.accelerateForwardWheel = 25;
-        param.accelerateBackWheel = 45;
-        param.brakeForwardWheel = -20;
-        param.brakeBackWheel = -40;
-        param.accPercMult = 36;
-        param.normalYLimit = 0.9;
-        vehicle.setVehicleParam(param);
+        vehicle.setVehicleParam(testbuggy::driveParam(6));
         skeleton->addToEngine(*engine);
         // Warm the hit index and settle the vehicle on the ground.
         for (int i = 0; i < 24; ++i) {
             frame();
         }
-    }
-    static std::shared_ptr<CSpringConstraint> spring(double k) {
-        auto s = std::make_shared<CSpringConstraint>();
-        s->init(k, k);
-        return s;
     }
     void frame() {
         engine->process();

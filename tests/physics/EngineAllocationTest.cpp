@@ -15,6 +15,7 @@
 #include "tovrin/constraint/CSpringConstraint.h"
 #include "tovrin/particle/CParticle.h"
 #include "tovrin/particle/CWheel.h"
+#include "TestBuggy.h"
 
 namespace {
 std::atomic<long>& allocations() {
@@ -39,12 +40,6 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-std::shared_ptr<CSpringConstraint> spring(double k) {
-    auto s = std::make_shared<CSpringConstraint>();
-    s->init(k, k);
-    return s;
-}
-
 TEST(EngineAllocation, DrivingFramesAllocateNothing) {
     auto stage = cVectorClip::create("stage");
     auto hit = cVectorClip::create("mcHit");
@@ -60,30 +55,12 @@ TEST(EngineAllocation, DrivingFramesAllocateNothing) {
     place->addChild(back);
     place->addChild(front);
     place->addChild(body);
-    const struct {
-        const char* name;
-        double x, y;
-    } markers[] = {{"mcA", -22, 14}, {"mcB", -12, -8}, {"mcC", 14, -8}, {"mcD", 22, 14}};
-    for (const auto& m : markers) {
-        auto c = cVectorClip::create(m.name);
-        c->setX(m.x);
-        c->setY(m.y);
-        body->addChild(c);
-    }
+    testbuggy::addMarkers(body);
     body->setX(-300);
     body->setY(60);
 
     CParticleEngine engine(hit, 6);
-    auto a = std::make_shared<CWheel>();
-    a->initWheel(0, 0, 6, 13, 180);
-    auto b = std::make_shared<CParticle>();
-    b->initParticle(0, 0, 4);
-    auto c = std::make_shared<CParticle>();
-    c->initParticle(0, 0, 4);
-    auto d = std::make_shared<CWheel>();
-    d->initWheel(0, 0, 6, 13, 180);
-    auto skeleton = std::make_shared<CBoxConstrainSkeleton>();
-    skeleton->init(a, b, c, d, spring(0.4), spring(0.7), spring(0.9), spring(0.8), spring(0.7), spring(0.4));
+    auto skeleton = testbuggy::makeSkeleton();
     CVehicle vehicle;
     vehicle.construct(skeleton, body, body, back, front);
     skeleton->addToEngine(engine);

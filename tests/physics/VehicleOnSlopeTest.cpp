@@ -12,6 +12,7 @@
 #include "tovrin/constraint/CSpringConstraint.h"
 #include "tovrin/particle/CParticle.h"
 #include "tovrin/particle/CWheel.h"
+#include "TestBuggy.h"
 
 namespace {
 
@@ -51,33 +52,11 @@ protected:
         body->setY(startY);
 
         engine = std::make_unique<CParticleEngine>(hit, 7);
-        auto a = std::make_shared<CWheel>();
-        a->initWheel(0, 0, 6, 13, 180);
-        auto b = std::make_shared<CParticle>();
-        b->initParticle(0, 0, 4);
-        auto c = std::make_shared<CParticle>();
-        c->initParticle(0, 0, 4);
-        auto d = std::make_shared<CWheel>();
-        d->initWheel(0, 0, 6, 13, 180);
-        skeleton = std::make_shared<CBoxConstrainSkeleton>();
-        skeleton->init(a, b, c, d, spring(0.4), spring(0.7), spring(0.9), spring(0.8), spring(0.7), spring(0.4));
+        skeleton = testbuggy::makeSkeleton();
         vehicle.construct(skeleton, body, body, backClip, frontClip);
         engine->setGravity(6);
-        CVehicleParam param = CVehicle::getDefaultVehicleParam();
-        param.accelerateForwardWheel = 25;
-        param.accelerateBackWheel = 45;
-        param.brakeForwardWheel = -20;
-        param.brakeBackWheel = -40;
-        param.accPercMult = engine->gravity() * 6;
-        param.normalYLimit = 0.9;
-        vehicle.setVehicleParam(param);
+        vehicle.setVehicleParam(testbuggy::driveParam(engine->gravity()));
         skeleton->addToEngine(*engine);
-    }
-
-    static std::shared_ptr<CSpringConstraint> spring(double k) {
-        auto s = std::make_shared<CSpringConstraint>();
-        s->init(k, k);
-        return s;
     }
 
     // One game frame: the world, then the vehicle with the mask.
