@@ -5,41 +5,13 @@
 
 namespace artgen {
 
-SColour SColour::rgb(int red, int green, int blue, double alpha) {
-    return {red / 255.0, green / 255.0, blue / 255.0, alpha};
-}
-
-SColour SColour::shade(double amount) const {
-    const double target = amount > 0.0 ? 1.0 : 0.0;
-    const double k = std::min(1.0, std::fabs(amount));
-    return {r + (target - r) * k, g + (target - g) * k, b + (target - b) * k, a};
-}
-
-SColour SColour::withAlpha(double alpha) const { return {r, g, b, alpha}; }
+namespace {
+// Interface pictures carry a brighter light and a wider, fully opaque outline.
+constexpr scenery::LitStyle INTERFACE_LIGHT{0.38, -0.22, 0.55, CDrawKit::OUTLINE, 0.0};
+}  // namespace
 
 CDrawKit::CDrawKit(cairo_t* cr, const CFontFace& bold, const CFontFace& regular)
-    : m_cr(cr), m_bold(bold), m_regular(regular) {}
-
-void CDrawKit::setColour(const SColour& colour) const {
-    cairo_set_source_rgba(m_cr, colour.r, colour.g, colour.b, colour.a);
-}
-
-SColour CDrawKit::outlineOf(const SColour& base) { return base.shade(-0.62); }
-
-void CDrawKit::roundedRect(double x, double y, double w, double h, double radius) const {
-    const double r = std::max(0.0, std::min(radius, std::min(w, h) / 2.0));
-    cairo_new_path(m_cr);
-    if (r <= 0.0) {
-        cairo_rectangle(m_cr, x, y, w, h);
-        return;
-    }
-    cairo_new_sub_path(m_cr);
-    cairo_arc(m_cr, x + w - r, y + r, r, -M_PI / 2.0, 0.0);
-    cairo_arc(m_cr, x + w - r, y + h - r, r, 0.0, M_PI / 2.0);
-    cairo_arc(m_cr, x + r, y + h - r, r, M_PI / 2.0, M_PI);
-    cairo_arc(m_cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(m_cr);
-}
+    : CPainter(cr, INTERFACE_LIGHT), m_bold(bold), m_regular(regular) {}
 
 void CDrawKit::circle(double cx, double cy, double radius) const {
     cairo_new_path(m_cr);
@@ -61,51 +33,6 @@ void CDrawKit::star(double cx, double cy, double outer, double inner, double rot
         }
     }
     cairo_close_path(m_cr);
-}
-
-void CDrawKit::fillLit(const SColour& base, bool keepPath) const {
-    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
-    cairo_path_extents(m_cr, &x0, &y0, &x1, &y1);
-    const SColour light = base.shade(0.38);
-    const SColour dark = base.shade(-0.22);
-    // Light comes from the top left.
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(x0, y0, x0 + (x1 - x0) * 0.35, y1);
-    cairo_pattern_add_color_stop_rgba(gradient, 0.0, light.r, light.g, light.b, light.a);
-    cairo_pattern_add_color_stop_rgba(gradient, 0.55, base.r, base.g, base.b, base.a);
-    cairo_pattern_add_color_stop_rgba(gradient, 1.0, dark.r, dark.g, dark.b, dark.a);
-    cairo_set_source(m_cr, gradient);
-    if (keepPath) {
-        cairo_fill_preserve(m_cr);
-    } else {
-        cairo_fill(m_cr);
-    }
-    cairo_pattern_destroy(gradient);
-}
-
-void CDrawKit::fillOutlined(const SColour& base, double outline, bool keepPath) const {
-    fillLit(base, true);
-    stroke(outlineOf(base), outline, keepPath);
-}
-
-void CDrawKit::fillFlat(const SColour& colour, bool keepPath) const {
-    setColour(colour);
-    if (keepPath) {
-        cairo_fill_preserve(m_cr);
-    } else {
-        cairo_fill(m_cr);
-    }
-}
-
-void CDrawKit::stroke(const SColour& colour, double width, bool keepPath) const {
-    setColour(colour);
-    cairo_set_line_width(m_cr, width);
-    cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND);
-    if (keepPath) {
-        cairo_stroke_preserve(m_cr);
-    } else {
-        cairo_stroke(m_cr);
-    }
 }
 
 void CDrawKit::gloss(double x, double y, double w, double h, double radius, double strength) const {

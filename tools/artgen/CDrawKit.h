@@ -5,46 +5,26 @@
 #include <string>
 
 #include "CFontFace.h"
+#include "scenery/CPainter.h"
 
 namespace artgen {
 
-struct SColour {
-    double r = 0.0;
-    double g = 0.0;
-    double b = 0.0;
-    double a = 1.0;
-
-    static SColour rgb(int red, int green, int blue, double alpha = 1.0);
-    // Towards white (amount > 0) or black (amount < 0), amount in [-1, 1].
-    SColour shade(double amount) const;
-    SColour withAlpha(double alpha) const;
-};
+// The colours of the interface pictures are those of the scenery.
+using SColour = scenery::Colour;
 
 enum class EAlign { LEFT, CENTRE, RIGHT };
 
-// The house style of the game's own pictures on a cairo context: outlined shapes filled
-// with a soft gradient lit from the top left, glossy buttons, outlined texts.
-class CDrawKit {
+// The house style of the game's own interface pictures: the scenery's outlined, lit shapes
+// with a stronger light, plus glossy buttons, framed windows and outlined texts.
+class CDrawKit : public scenery::CPainter {
 public:
     static constexpr double OUTLINE = 2.5;
 
     CDrawKit(cairo_t* cr, const CFontFace& bold, const CFontFace& regular);
 
-    cairo_t* cr() const { return m_cr; }
-
-    void setColour(const SColour& colour) const;
-
     // Paths (each replaces the current path).
-    void roundedRect(double x, double y, double w, double h, double radius) const;
     void circle(double cx, double cy, double radius) const;
     void star(double cx, double cy, double outer, double inner, double rotation = 0.0) const;
-
-    // Fills the current path with the lit gradient of `base` over the path's extents and
-    // strokes it with the darker outline tone. Keeps the path when asked.
-    void fillOutlined(const SColour& base, double outline = OUTLINE, bool keepPath = false) const;
-    void fillLit(const SColour& base, bool keepPath = false) const;
-    void fillFlat(const SColour& colour, bool keepPath = false) const;
-    void stroke(const SColour& colour, double width, bool keepPath = false) const;
     // A soft white shine over the upper part of a rounded box.
     void gloss(double x, double y, double w, double h, double radius, double strength = 0.35) const;
 
@@ -64,10 +44,9 @@ public:
                    const SColour& fill, bool bold = false) const;
     double textWidth(const std::string& text, double size, bool bold = true) const;
 
-    static SColour outlineOf(const SColour& base);
+    static SColour outlineOf(const SColour& base) { return CPainter::outlineOf(base, 0.0); }
 
 private:
-    cairo_t* m_cr;
     const CFontFace& m_bold;
     const CFontFace& m_regular;
 };
