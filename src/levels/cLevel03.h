@@ -2,13 +2,10 @@
 
 #include "cLevel.h"
 
-// Level 3. Its road and scenery are not laid yet: only the root of the tree.
+// The fourth level played: from the start stretch over a drop into a lower band with three
+// hollows of coins under an upper band, up onto the plateau of crate stacks, a garage and
+// houses to the finish at the level's highest point.
 class cLevel03 : public cLevel {
 public:
-    cLevelNode getLevelDescription() override {
-        cLevelNode root;
-        root.name = "level03";
-        root.type = "movie clip";
-        return root;
-    }
+    cLevelNode getLevelDescription() override;
 };
