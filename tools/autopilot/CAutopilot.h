@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CBranchPool.h"
+#include "CCourseMap.h"
+#include "cReplay.h"
+
+// Finds input that plays a level to its finish: a beam search over held buttons, a short
+// segment at a time, on real plays of the level branched in their own processes
+// (CBranchPool). Each round every kept play is continued with every action; the new plays
+// are judged by coins taken, save points reached and the way still to go along the ground
+// to the nearest coin not yet taken (or to the finish), like plays are merged, and the best
+// are kept. A coin that no play gets nearer to for a while is given up.
+class CAutopilot {
+public:
+    struct COptions {
+        int level = 1;
+        int stars = 0;                 // finish with at least this many stars
+        bool allSavePoints = false;    // finish having reached every save point
+        int wrecks = 0;                // wrecks the play must have, exactly
+        int wreckAfterSavePoint = 1;   // and only once this save point has been reached
+        double budgetSeconds = 600.0;  // give up after this much real time
+        std::uint32_t seed = 1;
+        int beam = 32;
+        int segmentFrames = 6;
+        int maxFrames = 9000;
+        double cell = 8.0;
+        bool verbose = false;
+        std::function<std::unique_ptr<CGameProcess>()> makeGame;
+    };
+    struct CFound {
+        bool ok = false;
+        cReplay replay;
+        CPlayState last;
+        double seconds = 0.0;
+        int rounds = 0;
+        std::string message;
+    };
+
+    // The smallest coin count that gives the stars (1 star at 75 per cent or less, 2 above
+    // 75 up to 90, 3 above 90).
+    static int coinsForStars(int stars, int coinsInLevel);
+
+    explicit CAutopilot(COptions options);
+    CFound run();
+
+private:
+    struct CNode {
+        int parent = -1;
+        CBranchPool::CSegment segment;
+        CPlayState state;
+        int lastTurnFrame = -1000;
+        double score = 0.0;
+        int goal = CCourseMap::FINISH;  // where it heads
+    };
+
+    double judge(CNode& node);
+    bool accepted(const CPlayState& s) const;
+    cReplay replayOf(int node) const;
+    std::vector<CBranchPool::CSegment> actions(const CNode& node) const;
+
+    COptions m_options;
+    CLevelFacts m_facts;
+    std::unique_ptr<CCourseMap> m_map;
+    std::vector<CNode> m_nodes;  // every play made, by id
+    std::vector<bool> m_givenUp;
+    int m_coinsNeeded = 0;
+    std::vector<cReplay::cFrameInput> m_prefix;
+};

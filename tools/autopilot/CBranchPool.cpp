@@ -1,0 +1,275 @@
+#include "CBranchPool.h"
+
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+constexpr int ANSWER_TIMEOUT_MS = 120000;
+constexpr std::uint32_t MAX_MESSAGE = 64u << 20;
+
+bool writeAll(int fd, const void* data, std::size_t size) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool readAll(int fd, void* data, std::size_t size) {
+    auto* p = static_cast<std::uint8_t*>(data);
+    while (size > 0) {
+        ssize_t n = ::read(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool sendMessage(int fd, const std::vector<std::uint8_t>& body) {
+    const auto size = static_cast<std::uint32_t>(body.size());
+    return writeAll(fd, &size, sizeof size) && writeAll(fd, body.data(), body.size());
+}
+
+bool readMessage(int fd, std::vector<std::uint8_t>& body) {
+    std::uint32_t size = 0;
+    if (!readAll(fd, &size, sizeof size) || size > MAX_MESSAGE) return false;
+    body.resize(size);
+    return readAll(fd, body.data(), size);
+}
+
+int connectTo(const std::string& address) {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, address.data(), address.size());
+    const auto len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + address.size());
+    while (::connect(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0) {
+        if (errno == EINTR || errno == EAGAIN) {
+            ::usleep(1000);
+            continue;
+        }
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sends this branch's state (and extra bytes), then follows orders until told to end.
+[[noreturn]] void serve(const std::string& address, std::int32_t id, CGameProcess& game,
+                        std::vector<std::uint8_t> extra) {
+    int fd = connectTo(address);
+    for (;;) {
+        if (fd < 0) ::_exit(3);
+        CPlayState state = game.state();
+        state.id = id;
+        std::vector<std::uint8_t> body(sizeof state);
+        std::memcpy(body.data(), &state, sizeof state);
+        body.insert(body.end(), extra.begin(), extra.end());
+        if (!sendMessage(fd, body)) ::_exit(3);
+        std::vector<std::uint8_t> order;
+        if (!readMessage(fd, order) || order.size() < sizeof(std::int32_t)) ::_exit(0);  // closed: the branch ends
+        std::int32_t firstId = 0;
+        std::memcpy(&firstId, order.data(), sizeof firstId);
+        const std::size_t count = (order.size() - sizeof firstId) / sizeof(CBranchPool::CSegment);
+        int mine = -1;
+        for (std::size_t i = 0; i < count; ++i) {
+            pid_t pid = ::fork();
+            if (pid == 0) {
+                mine = static_cast<int>(i);
+                break;
+            }
+            if (pid < 0) ::_exit(4);
+        }
+        if (mine < 0) ::_exit(0);  // every segment has its branch: this one is done
+        ::close(fd);
+        CBranchPool::CSegment segment;
+        std::memcpy(&segment, order.data() + sizeof firstId + static_cast<std::size_t>(mine) * sizeof segment,
+                    sizeof segment);
+        for (int f = 0; f < segment.frames; ++f) {
+            game.step(CBranchPool::frameInput(segment, f));
+        }
+        id = firstId + mine;
+        extra.clear();
+        fd = connectTo(address);
+    }
+}
+}  // namespace
+
+cReplay::cFrameInput CBranchPool::frameInput(const CSegment& segment, int frame) {
+    cReplay::cFrameInput in;
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        in.touch[slot] = ((segment.touch >> slot) & 1u) != 0;
+    }
+    in.turnTaps = (frame == 0 && segment.turn != 0) ? 1 : 0;
+    return in;
+}
+
+CBranchPool::CBranchPool() {
+    static std::atomic<int> counter{0};
+    // Orphaned branches come to this process, which reaps them.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
+    // An abstract socket name: nothing on disk to clean up.
+    m_address = std::string(1, '\0') + "rovanel-autopilot-" + std::to_string(::getpid()) + "-" +
+                std::to_string(counter++);
+    m_listen = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, m_address.data(), m_address.size());
+    const auto len = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + m_address.size());
+    if (m_listen >= 0 && (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), len) != 0 || ::listen(m_listen, 4096) != 0)) {
+        ::close(m_listen);
+        m_listen = -1;
+    }
+}
+
+CBranchPool::~CBranchPool() {
+    dropAll();
+    if (m_listen >= 0) ::close(m_listen);
+    // Wait for the branches that are still ending.
+    while (::waitpid(-1, nullptr, 0) > 0) {
+    }
+}
+
+void CBranchPool::reap() {
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+}
+
+void CBranchPool::drop(int branch) {
+    auto it = m_branches.find(branch);
+    if (it != m_branches.end()) {
+        ::close(it->second);
+        m_branches.erase(it);
+    }
+}
+
+void CBranchPool::dropAll() {
+    for (auto& [id, fd] : m_branches) {
+        ::close(fd);
+    }
+    m_branches.clear();
+    reap();
+}
+
+bool CBranchPool::collect(int expected, std::map<int, CPlayState>& got, std::vector<std::uint8_t>* extra,
+                          std::string& error) {
+    while (static_cast<int>(got.size()) < expected) {
+        pollfd p{m_listen, POLLIN, 0};
+        int ready = ::poll(&p, 1, ANSWER_TIMEOUT_MS);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            error = "a branch did not answer (" + std::to_string(got.size()) + " of " + std::to_string(expected) + ")";
+            return false;
+        }
+        int fd = ::accept(m_listen, nullptr, nullptr);
+        if (fd < 0) continue;
+        std::vector<std::uint8_t> body;
+        if (!readMessage(fd, body) || body.size() < sizeof(CPlayState)) {
+            ::close(fd);
+            error = "a branch sent a broken report";
+            return false;
+        }
+        CPlayState state;
+        std::memcpy(&state, body.data(), sizeof state);
+        if (extra != nullptr) {
+            extra->assign(body.begin() + sizeof state, body.end());
+        }
+        got[state.id] = state;
+        m_branches[state.id] = fd;
+    }
+    reap();
+    return true;
+}
+
+bool CBranchPool::start(const CMakeGame& make, const std::vector<cReplay::cFrameInput>& prefix, double cell,
+                        CPlayState& state, CLevelFacts& facts, std::string& error) {
+    if (m_listen < 0) {
+        error = "no local socket for the branches";
+        return false;
+    }
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        error = "fork failed";
+        return false;
+    }
+    if (pid == 0) {
+        ::close(m_listen);
+        for (auto& [id, fd] : m_branches) ::close(fd);
+        std::unique_ptr<CGameProcess> game = make();
+        for (const auto& input : prefix) {
+            game->step(input);
+        }
+        serve(m_address, 0, *game, game->facts(cell).serialize());
+    }
+    std::map<int, CPlayState> got;
+    std::vector<std::uint8_t> extra;
+    if (!collect(1, got, &extra, error)) return false;
+    state = got.begin()->second;
+    if (!CLevelFacts::deserialize(extra, facts)) {
+        error = "the first branch sent no level facts";
+        return false;
+    }
+    return true;
+}
+
+bool CBranchPool::expand(const std::vector<CRequest>& requests, std::vector<CPlayState>& states, std::string& error) {
+    int expected = 0;
+    for (const auto& request : requests) {
+        auto it = m_branches.find(request.branch);
+        if (it == m_branches.end()) {
+            error = "no branch " + std::to_string(request.branch);
+            return false;
+        }
+        std::vector<std::uint8_t> order(sizeof(std::int32_t) + request.segments.size() * sizeof(CSegment));
+        const std::int32_t firstId = request.firstId;
+        std::memcpy(order.data(), &firstId, sizeof firstId);
+        if (!request.segments.empty()) {
+            std::memcpy(order.data() + sizeof firstId, request.segments.data(), request.segments.size() * sizeof(CSegment));
+        }
+        // Without segments the branch only sees its connection close, and ends.
+        if (!request.segments.empty() && !sendMessage(it->second, order)) {
+            error = "branch " + std::to_string(request.branch) + " has gone";
+            return false;
+        }
+        ::close(it->second);
+        m_branches.erase(it);
+        expected += static_cast<int>(request.segments.size());
+    }
+    std::map<int, CPlayState> got;
+    if (!collect(expected, got, nullptr, error)) return false;
+    states.clear();
+    for (const auto& request : requests) {
+        for (std::size_t i = 0; i < request.segments.size(); ++i) {
+            auto it = got.find(request.firstId + static_cast<int>(i));
+            if (it == got.end()) {
+                error = "a branch answered with an unknown number";
+                return false;
+            }
+            states.push_back(it->second);
+        }
+    }
+    return true;
+}
