@@ -2,13 +2,10 @@
 
 #include "cLevel.h"
 
-// Level 1. Its road and scenery are not laid yet: only the root of the tree.
+// The second level played, the longest course: from a house and a garage over a sand pit,
+// along a long flat past a two-storey building with a water tower, down a valley, up a
+// stony climb and over a second sand pit to the finish among fences and bushes.
 class cLevel01 : public cLevel {
 public:
-    cLevelNode getLevelDescription() override {
-        cLevelNode root;
-        root.name = "level01";
-        root.type = "movie clip";
-        return root;
-    }
+    cLevelNode getLevelDescription() override;
 };
