@@ -2,13 +2,10 @@
 
 #include "cLevel.h"
 
-// Level 6. Its road and scenery are not laid yet: only the root of the tree.
+// The seventh level played: a building site from the concrete shell at the left end over the
+// rise with its excavator, the low ground and the high ground to the stacked crates and the
+// garages after the third save point, and on to the finish beside the second excavator.
 class cLevel06 : public cLevel {
 public:
-    cLevelNode getLevelDescription() override {
-        cLevelNode root;
-        root.name = "level06";
-        root.type = "movie clip";
-        return root;
-    }
+    cLevelNode getLevelDescription() override;
 };
