@@ -2,13 +2,9 @@
 
 #include "cLevel.h"
 
-// Level 2. Its road and scenery are not laid yet: only the root of the tree.
+// The third level played: a small town from the start plain past the house front, two
+// cement-block walls and two grassy hills to the finish high up on the right.
 class cLevel02 : public cLevel {
 public:
-    cLevelNode getLevelDescription() override {
-        cLevelNode root;
-        root.name = "level02";
-        root.type = "movie clip";
-        return root;
-    }
+    cLevelNode getLevelDescription() override;
 };
