@@ -682,8 +682,8 @@ constexpr cLevelPlacement LEVEL03_PARTS[] = {
     {"_worlds__Ground__grnd_plant_4", GR, 2214.1, 225.15, 0.9003143310546875, 0.4352264404296875, -0.4352264404296875, 0.9003143310546875},  // 174
     {"_worlds__Ground__grnd_dirt_4b", GR, 1910.6, 467, 0.737274169921875, 0.6755828857421875, -0.6755828857421875, 0.737274169921875},  // 175
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GR, 2394.75, 433.55, -0.940277099609375, -0.331146240234375, 0.331146240234375, -0.940277099609375},  // 176
-    // The second hollow and the slopes from x 3035.95; save point 1's tufts. Authored: 203 and
-    // 207 on strips 73 and 72, 208 on the back strip 18, 192, 218, 196, 195 and 202 up the back
+    // The second hollow and the slopes from x 3035.95; save point 1's tufts. Authored: 203 on the
+    // back strip 18, 207 down strip 80, 208 on its crest with strip 78, 192, 218, 196, 195 and 202 up the back
     // terrain's rise (strips 2, 6 and 3), 185 on strip 72; grounded as in the drop.
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GR, 3501.75, 645.15, -0.90057373046875, 0.4300994873046875, 0.4300994873046875, 0.90057373046875},  // 177
     {"_worlds__Ground__grnd_dirt_Symbol_1842", GR, 3582.2, 629.9, -0.5837554931640625, 0.81048583984375, 0.81048583984375, 0.5837554931640625},  // 178
@@ -711,12 +711,12 @@ constexpr cLevelPlacement LEVEL03_PARTS[] = {
     {"_worlds__Ground__grnd_rock_Symbol_31", GR, 3265.55, 233.6, -0.9497222900390625, -0.3130645751953125, 0.3130645751953125, -0.9497222900390625},  // 200
     {"_worlds__plant_S_2", GR, 3205.45, 135.95, 0.9659271240234375, 0.258819580078125, -0.258819580078125, 0.9659271240234375},  // 201
     {"_worlds__Ground__grnd_plant_4b", GR, 3637.2, -177.649, 0.920501708984375, -0.3907318115234375, 0.3907318115234375, 0.920501708984375},  // 202
-    {"_worlds__Ground__grnd_plant_Symbol_1960", GR, 3042.15, 509.9, 0.86602783203125, 0.5, -0.5, 0.86602783203125},  // 203
+    {"_worlds__Ground__grnd_plant_Symbol_1960", GR, 3192.15, 197.55, 0.86602783203125, 0.5, -0.5, 0.86602783203125},  // 203
     {"_worlds__Ground__grnd_plant_Symbol_1962", GR, 2566, -90.999, 0.7922821044921875, 0.610137939453125, -0.610137939453125, 0.7922821044921875},  // 204 // turn authored from its angle
     {"_worlds__Ground__grnd_plant_Symbol_1944", GR, 2802.25, 91.25, 0.6454620361328125, 0.7637939453125, -0.7637939453125, 0.6454620361328125},  // 205
     {"_worlds__Ground__grnd_rock_Symbol_40", GR, 3556.1, -86.499, 0.73016357421875, -0.6832733154296875, 0.6832733154296875, 0.73016357421875},  // 206 // turn authored from its angle
-    {"_worlds__Ground__grnd_plant_Symbol_1944", GR, 3221.05, 588.9, 0.625244140625, 0.780426025390625, -0.7804412841796875, 0.625244140625},  // 207
-    {"_worlds__Ground__grnd_plant_Symbol_1961", GR, 3175.65, 190.9, 0.8829498291015625, 0.4694671630859375, -0.4694671630859375, 0.8829498291015625},  // 208
+    {"_worlds__Ground__grnd_plant_Symbol_1944", GR, 3533.45, 386.05, 0.625244140625, 0.780426025390625, -0.7804412841796875, 0.625244140625},  // 207
+    {"_worlds__Ground__grnd_plant_Symbol_1961", GR, 3427.65, 356.75, 0.989013671875, 0.1478118896484375, -0.1478118896484375, 0.989013671875},  // 208
     // The third hollow: 217 and 227 authored on strips 63 and 64, grounded as in the drop.
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GR, 4192.35, 203.7, -0.99774169921875, -0.00286865234375, -0.00286865234375, 0.99774169921875},  // 209
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GR, 4275.7, 149.55, -0.707550048828125, 0.7035064697265625, 0.7035064697265625, 0.707550048828125},  // 210
@@ -737,7 +737,7 @@ constexpr cLevelPlacement LEVEL03_PARTS[] = {
     {"_worlds__Ground__grnd_plant_4", GR, 4258.1, -209.699, 1, 0, 0, 1},  // 224
     {"_worlds__Ground__grnd_plant_4", GR, 4362.2, -209.699, 1, 0, 0, 1},  // 225
     {"_worlds__Ground__grnd_plant_4", GR, 4468.2, -209.699, 1, 0, 0, 1},  // 226
-    {"_worlds__Ground__grnd_plant_Symbol_1962", GR, 3973.95, 220.95, 0.9971923828125, -0.074981689453125, 0.0749664306640625, 0.9971923828125},  // 227
+    {"_worlds__Ground__grnd_plant_Symbol_1962", GR, 3973.95, 195.7, 0.9971923828125, -0.074981689453125, 0.0749664306640625, 0.9971923828125},  // 227
     {"_worlds__Ground__grnd_plant_4b", GR, 4153.45, -61.899, 0.9892425537109375, 0.07281494140625, -0.07281494140625, 0.9892425537109375},  // 228
     // The yard pile and the crate stair up to the garage roof.
     {"_worlds__Construct__barrels_Symbol_2006", GR, 4111.35, -229.299, 1, 0, 0, 1},  // 229
