@@ -646,7 +646,7 @@ constexpr cLevelPlacement LEVEL06_PARTS[] = {
     // below its top, 95 lies under the lower end of the fall).
     {"_worlds_ground1", MC, 5144.1, -336.649, 1.400390625, 0, 0, 1},
     {"_worlds_ground1", MC, 5250.05, -250.049, 0.9501953125, 0, 0, 1.2998046875},
-    {"_worlds_ground1", MC, 5276.3, -190.049, 1.1796875, 0, 0, 0.7001953125},
+    {"_worlds_ground1", MC, 5276.3, -190.049, 0.849609375, 0, 0, 0.7001953125},
     {"_worlds_ground1", MC, 5144.1, -240.049, 1.33984375, 0, 0, 1.150390625},
     // The last row.
     {"_worlds_ground1", MC, 5144.1, -129.799, 2.9334564208984375, 0, 0, 2.9117431640625},
@@ -656,18 +656,19 @@ constexpr cLevelPlacement LEVEL06_PARTS[] = {
     {"_worlds_ground1", MC, 6258.7, -129.799, 2.9334564208984375, 0, 0, 2.911041259765625},
     // The climb: a column of three small strips near x 364 (103 authored between the other two),
     // fills under the slopes (105, 106, 108 authored, their tops under the slopes and strips above
-    // them), and the low ground's last strip (107, a and d authored).
+    // them; 108 level with the top of the high ground's first strip, reaching deep under it), and
+    // the low ground's last strip (107, a and d authored).
     {"_worlds_ground1", MC, 375.45, -393.149, 0.330413818359375, 0, 0, 0.3596649169921875},
     {"_worlds_ground1", MC, 355.05, -360.049, 0.5498046875, 0, 0, 0.599609375},
     {"_worlds_ground1", MC, 352.85, -303.649, 0.6315765380859375, 0, 0, 1.671295166015625},
-    {"_worlds_ground1", MC, 250.05, -145.049, 1.099609375, 0, 0, 2.5},
-    {"_worlds_ground1", MC, 355.05, -155.049, 1, 0, 0, 2.5},
-    {"_worlds_ground1", MC, -71.449, -73.049, 3, 0, 0, 2.5},
-    {"_worlds_ground1", MC, 396.4, -160.049, 3.400390625, 0, 0, 2.2001953125},
+    {"_worlds_ground1", MC, 262.05, -172.049, 0.91015625, 0, 0, 2.7998046875},
+    {"_worlds_ground1", MC, 352.05, -136.499, 0.650390625, 0, 0, 2.5},
+    {"_worlds_ground1", MC, -71.449, -73.049, 3.3603515625, 0, 0, 2.5},
+    {"_worlds_ground1", MC, 396.4, -419.999, 3.400390625, 0, 0, 4.1796875},
     // The low ground, right to left. Authored: the a and d of 109, 111 and 112 (each reaching the
     // next strip), and 110, a fill under the fall of 113 with its top under that slope.
     {"_worlds_ground1", MC, -404.949, -67.049, 3.400390625, 0, 0, 2.5},
-    {"_worlds_ground1", MC, -800.149, -60.049, 4, 0, 0, 2.2001953125},
+    {"_worlds_ground1", MC, -800.149, -79.049, 4.650390625, 0, 0, 2.5},
     {"_worlds_ground1", MC, -952.749, -187.899, 3.099609375, 0, 0, 3.2001953125},
     {"_worlds_ground1", MC, -1251.199, -187.899, 3, 0, 0, 3.2001953125},
     {"_worlds_ground1a", MC, -644.549, -177.849, 3.8148040771484375, 0, 0, 1.2079925537109375},
@@ -678,16 +679,16 @@ constexpr cLevelPlacement LEVEL06_PARTS[] = {
     {"_worlds_ground1b", MC, 249.8, -294.099, 1.0400390625, 0, 0, 1.4404296875},
     {"_worlds_ground1a", MC, 1536.65, -421.199, 2.7725067138671875, 0, 0, 1.501007080078125},
     {"_worlds_ground1a", MC, 1778.8, -301.899, 1.59002685546875, 0, 0, 0.4000091552734375},
-    {"_worlds_ground1a", MC, 5278.1, -336.049, 1.2001953125, 0, 0, 1.5},
+    {"_worlds_ground1a", MC, 5278.1, -336.049, 0.8603515625, 0, 0, 1.5},
     {"_worlds_ground1a", MC, 5328.15, -230.049, 0.7194976806640625, 0, 0, 1},
     // The rise after the building site. Authored: 120 under the gentle slope 133, 122 the step the
     // dirt patch at -7 lies on, 124 the block under the small strip 121 and the last slope 135;
     // the slopes 132 (a and d), 133 and 134 (x, a and d) along the climbing dirt patches.
-    {"_worlds_ground1", MC, -1964.999, 85.05, 1.2998046875, 0, 0, 2.400390625},
+    {"_worlds_ground1", MC, -1964.999, 82.05, 1.2998046875, 0, 0, 2.400390625},
     {"_worlds_ground1", MC, -1545.899, -93.249, 0.8846893310546875, 0, 0, 0.3813629150390625},
     {"_worlds_ground1", MC, -1839.999, -6.999, 2.599609375, 0, 0, 3.2197265625},
     {"_worlds_ground1", MC, -2058.499, 312.8, 4.780792236328125, 0, 0, 3.485015869140625},
-    {"_worlds_ground1", MC, -1580.199, -64.399, 3.2998046875, 0, 0, 3.7998046875},
+    {"_worlds_ground1", MC, -1580.199, -66.049, 3.2998046875, 0, 0, 3.7998046875},
     // The floor of the building site, right to left, and the column at its left edge.
     {"_worlds_ground1", MC, -2455.099, 312.8, 4.180633544921875, 0, 0, 3.485015869140625},
     {"_worlds_ground1", MC, -2907.749, 312.8, 4.941925048828125, 0, 0, 3.485015869140625},
