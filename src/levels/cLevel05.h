@@ -2,13 +2,9 @@
 
 #include "cLevel.h"
 
-// Level 5. Its road and scenery are not laid yet: only the root of the tree.
+// The sixth level played: a short course over rock and grass that climbs steeply after the
+// start, past three save points and along concrete slabs to the finish.
 class cLevel05 : public cLevel {
 public:
-    cLevelNode getLevelDescription() override {
-        cLevelNode root;
-        root.name = "level05";
-        root.type = "movie clip";
-        return root;
-    }
+    cLevelNode getLevelDescription() override;
 };
