@@ -850,7 +850,7 @@ constexpr cLevelPlacement LEVEL01_PARTS[] = {
     {"_worlds__Construct__Palki_lestnica_Symbol_841", GR, 3400.4, -133.699, 1, 0, 0, 1},  // 243
     {"_worlds__Construct__Palki_lestnica_Symbol_840", GR, 3478.25, -190.699, 1, 0, 0, 1},  // 244
     {"_worlds__Construct__boxes_Symbol_2014", GR, 3555.1, -138.249, -1, 0, 0, 1},  // 245
-    {"_worlds__Construct__boxes_Symbol_2017", GR, 3594.75, -139.699, -1, 0, 0, 1},  // 246
+    {"_worlds__Construct__boxes_Symbol_2017", GR, 3595.6, -139.699, -1, 0, 0, 1},  // 246
     {"_worlds__Construct__boxes_Symbol_2017", GR, 3634.4, -139.699, -1, 0, 0, 1},  // 247
     {"_worlds__Construct__boxes_Symbol_2014", GR, 3674.05, -138.249, -1, 0, 0, 1},  // 248
     {"_worlds__Construct__boxes_Symbol_2014", GR, 3713.7, -138.249, -1, 0, 0, 1},  // 249

@@ -1,0 +1,486 @@
+#include "levels/cLevel01.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "LevelTreeWalk.h"
+
+using namespace level_test;
+
+namespace {
+
+class cLevel01Tree : public ::testing::Test {
+protected:
+    cLevel01Tree() : m_root(cLevel01().getLevelDescription()) {}
+    const cLevelNode& child(std::size_t i) const { return m_root.children.at(i); }
+    cLevelNode m_root;
+};
+
+TEST_F(cLevel01Tree, RootAndTotals) {
+    EXPECT_EQ(m_root.name, "level01");
+    EXPECT_EQ(m_root.type, "movie clip");
+    EXPECT_EQ(m_root.x, 0.0);
+    EXPECT_EQ(m_root.y, 0.0);
+    EXPECT_EQ(m_root.a, 0.0);
+    EXPECT_EQ(m_root.b, 0.0);
+    EXPECT_EQ(m_root.c, 0.0);
+    EXPECT_EQ(m_root.d, 0.0);
+    ASSERT_EQ(m_root.children.size(), 454u);
+
+    // Nodes by type and depth: {depth 0, 1, 2, 3}.
+    std::map<std::string, std::vector<int>> byType;
+    int nodes = 0;
+    int allZero = 0;
+    int emptyClips = 0;
+    int deepest = 0;
+    walk(m_root, [&](const cLevelNode& n, int depth) {
+        ++nodes;
+        deepest = std::max(deepest, depth);
+        std::vector<int>& row = byType[n.type];
+        row.resize(4, 0);
+        if (depth < 4) ++row[static_cast<std::size_t>(depth)];
+        if (n.a == 0 && n.b == 0 && n.c == 0 && n.d == 0) ++allZero;
+        if (isClip(n) && n.children.empty()) ++emptyClips;
+        if (!isClip(n)) {
+            EXPECT_TRUE(n.children.empty()) << n.name;
+        }
+    });
+    EXPECT_EQ(nodes, 1134);
+    EXPECT_EQ(deepest, 3);
+    EXPECT_EQ(byType.size(), 4u);
+    EXPECT_EQ(byType["movie clip"], (std::vector<int>{1, 123, 103, 1}));
+    EXPECT_EQ(byType["graphic"], (std::vector<int>{0, 331, 12, 0}));
+    EXPECT_EQ(byType["bitmap"], (std::vector<int>{0, 0, 443, 118}));
+    EXPECT_EQ(byType["shape"], (std::vector<int>{0, 0, 0, 2}));
+    EXPECT_EQ(allZero, 1) << "only the root has the all-zero matrix";
+    EXPECT_EQ(emptyClips, 1) << "only the clip inside the box without a picture";
+
+    // Extent of the root children's positions.
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const cLevelNode& n : m_root.children) {
+        EXPECT_TRUE(isClip(n)) << n.name;
+        x0 = std::min(x0, n.x);
+        x1 = std::max(x1, n.x);
+        y0 = std::min(y0, n.y);
+        y1 = std::max(y1, n.y);
+    }
+    EXPECT_EQ(x0, -1092.849);
+    EXPECT_EQ(child(172).x, -1092.849);
+    EXPECT_EQ(x1, 12362.7);
+    EXPECT_EQ(child(424).x, 12362.7);
+    EXPECT_EQ(y0, -368.999);
+    EXPECT_EQ(child(40).y, -368.999);
+    EXPECT_EQ(y1, 637.4);
+    for (std::size_t i : {146u, 147u, 148u}) EXPECT_EQ(child(i).y, 637.4);
+}
+
+TEST_F(cLevel01Tree, EachCallGivesItsOwnTree) {
+    cLevelNode first = cLevel01().getLevelDescription();
+    ASSERT_TRUE(sameTree(first, m_root));
+    // What the builder and any other caller may do to its tree.
+    first.a = 1;
+    first.d = 1;
+    first.children[93].y = 0;
+    first.children[395].children.erase(first.children[395].children.begin());
+    first.children[7].children[0].children[0].name = "changed";
+    const cLevelNode second = cLevel01().getLevelDescription();
+    EXPECT_TRUE(sameTree(second, m_root));
+    EXPECT_EQ(second.a, 0.0);
+    EXPECT_EQ(second.d, 0.0);
+    EXPECT_EQ(second.children[93].y, -20.349);
+    EXPECT_EQ(second.children[395].children.size(), 69u);
+    EXPECT_EQ(second.children[7].children[0].children[0].name, "_worlds_bitmaps_fill_wall02a_jpg");
+}
+
+TEST_F(cLevel01Tree, EveryClipNameStandsForOneComposition) {
+    std::map<std::string, const cLevelNode*> first;
+    walk(m_root, [&](const cLevelNode& n, int) {
+        if (!isClip(n)) return;
+        auto [it, added] = first.emplace(n.name, &n);
+        if (added) return;
+        const cLevelNode& model = *it->second;
+        EXPECT_EQ(n.type, model.type) << n.name;
+        ASSERT_EQ(n.children.size(), model.children.size()) << n.name;
+        for (std::size_t i = 0; i < n.children.size(); ++i) {
+            EXPECT_TRUE(sameTree(n.children[i], model.children[i])) << n.name << " child " << i;
+        }
+    });
+    // The root, 90 names among its children and 20 found only deeper: seven house pieces, a
+    // grass tuft, the save point's post, the vehicle's placeholder, the nine collectables and
+    // the empty clip.
+    EXPECT_EQ(first.size(), 111u);
+}
+
+TEST_F(cLevel01Tree, NumbersStandInTheirWrittenForms) {
+    walk(m_root, [&](const cLevelNode& n, int) {
+        for (double v : {n.x, n.y}) {
+            EXPECT_TRUE(isPositionForm(v)) << n.name << " " << v;
+            // At most three decimals.
+            EXPECT_NEAR(v * 1000.0, std::round(v * 1000.0), 1e-6) << n.name << " " << v;
+        }
+        for (double v : {n.a, n.b, n.c, n.d}) EXPECT_TRUE(isMatrixForm(v)) << n.name << " " << v;
+    });
+}
+
+TEST_F(cLevel01Tree, SpecialNodes) {
+    struct sSpecial {
+        std::size_t index;
+        const char* name;
+        double x;
+        double y;
+        std::size_t children;
+    };
+    const sSpecial specials[] = {
+        {2, "_FLD_LEVEL_Finish", 11259.65, 313.95, 1},      {93, "_FLD_BONUS__savePoint", 2465.45, -20.349, 1},
+        {94, "_FLD_BONUS__savePoint", 3609.2, 269.55, 1},    {95, "_FLD_BONUS__savePoint", 5303.45, 120.55, 1},
+        {96, "_FLD_BONUS__savePoint", 8198.9, 215.5, 1},     {97, "_FLD_BONUS__savePoint", 3831.55, -235.099, 1},
+        {394, "car_container", -551.749, 243.55, 1},         {395, "BONUS_CONTAINER", -7.799, -54.099, 69},
+    };
+    for (const sSpecial& s : specials) {
+        SCOPED_TRACE(s.index);
+        const cLevelNode& n = child(s.index);
+        EXPECT_EQ(n.name, s.name);
+        EXPECT_EQ(n.type, "movie clip");
+        EXPECT_EQ(n.x, s.x);
+        EXPECT_EQ(n.y, s.y);
+        EXPECT_EQ(matrixClass(n), eMatrixClass::IDENTITY);
+        EXPECT_EQ(n.children.size(), s.children);
+    }
+    const cLevelNode& picture = child(2).children.at(0);
+    EXPECT_EQ(picture.name, "_FLD_INTERFACE_bitmaps_finish_png");
+    EXPECT_EQ(picture.type, "bitmap");
+    EXPECT_EQ(picture.x, 0.0);
+    EXPECT_EQ(picture.y, 0.0);
+    EXPECT_EQ(matrixClass(picture), eMatrixClass::IDENTITY);
+
+    for (std::size_t i = 93; i <= 97; ++i) {
+        SCOPED_TRACE(i);
+        const cLevelNode& post = child(i).children.at(0);
+        EXPECT_EQ(post.name, "_worlds__Construct___savepoint");
+        EXPECT_EQ(post.type, "movie clip");
+        EXPECT_EQ(post.x, -9.199);
+        EXPECT_EQ(post.y, -123.099);
+        EXPECT_EQ(matrixClass(post), eMatrixClass::IDENTITY);
+        ASSERT_EQ(post.children.size(), 2u);
+        const cLevelNode& pole = post.children[0];
+        EXPECT_EQ(pole.name, "_worlds_bitmaps_sign_tube_jpg");
+        EXPECT_EQ(pole.type, "bitmap");
+        EXPECT_EQ(pole.x, 21.0);
+        EXPECT_EQ(pole.y, 32.3);
+        EXPECT_EQ(pole.a, 1.0);
+        EXPECT_EQ(pole.b, 0.0);
+        EXPECT_EQ(pole.c, 0.0);
+        EXPECT_EQ(pole.d, 1.251953125);
+        const cLevelNode& sign = post.children[1];
+        EXPECT_EQ(sign.name, "_worlds_bitmaps_sign_save_png");
+        EXPECT_EQ(sign.type, "bitmap");
+        EXPECT_EQ(sign.x, 0.0);
+        EXPECT_EQ(sign.y, 38.25);
+        EXPECT_EQ(matrixClass(sign), eMatrixClass::IDENTITY);
+        // The pictures relative to the save point.
+        EXPECT_NEAR(post.x + pole.x, 11.801, 1e-9);
+        EXPECT_NEAR(post.y + pole.y, -90.799, 1e-9);
+        EXPECT_NEAR(post.x + sign.x, -9.199, 1e-9);
+        EXPECT_NEAR(post.y + sign.y, -84.849, 1e-9);
+    }
+
+    const cLevelNode& empty = child(394).children.at(0);
+    EXPECT_EQ(empty.name, "_FLD_BUGGY_mcEmpty_ins");
+    EXPECT_EQ(empty.type, "movie clip");
+    EXPECT_EQ(empty.x, 0.0);
+    EXPECT_EQ(empty.y, 0.0);
+    EXPECT_EQ(matrixClass(empty), eMatrixClass::IDENTITY);
+    ASSERT_EQ(empty.children.size(), 2u);
+    for (const cLevelNode& shape : empty.children) {
+        EXPECT_EQ(shape.name, "shape");
+        EXPECT_EQ(shape.type, "shape");
+        EXPECT_EQ(shape.x, 0.0);
+        EXPECT_EQ(shape.y, 0.0);
+        EXPECT_EQ(matrixClass(shape), eMatrixClass::IDENTITY);
+    }
+    int shapes = 0;
+    walk(m_root, [&](const cLevelNode& n, int) { shapes += n.type == "shape" ? 1 : 0; });
+    EXPECT_EQ(shapes, 2) << "the placeholder's two shapes are the level's only ones";
+}
+
+TEST_F(cLevel01Tree, SpecialNamesOccurOnlyAmongTheRootChildren) {
+    const std::set<std::string> special = {"car_container", "BONUS_CONTAINER", "_FLD_LEVEL_Finish",
+                                           "_FLD_BONUS__savePoint"};
+    std::map<std::string, std::vector<std::size_t>> atRoot;
+    for (std::size_t i = 0; i < m_root.children.size(); ++i) {
+        if (special.count(child(i).name) != 0) atRoot[child(i).name].push_back(i);
+    }
+    EXPECT_EQ(atRoot["car_container"], (std::vector<std::size_t>{394}));
+    EXPECT_EQ(atRoot["BONUS_CONTAINER"], (std::vector<std::size_t>{395}));
+    EXPECT_EQ(atRoot["_FLD_LEVEL_Finish"], (std::vector<std::size_t>{2}));
+    EXPECT_EQ(atRoot["_FLD_BONUS__savePoint"], (std::vector<std::size_t>{93, 94, 95, 96, 97}));
+    int below = 0;
+    for (const cLevelNode& layer : m_root.children) {
+        for (const cLevelNode& k : layer.children) {
+            walk(k, [&](const cLevelNode& n, int) { below += special.count(n.name) != 0 ? 1 : 0; });
+        }
+    }
+    EXPECT_EQ(below, 0);
+}
+
+struct sKind {
+    const char* label;
+    const char* name;
+    const char* picture;  // nullptr: the box whose one child is the empty clip
+    double offset;
+    int entries;
+    bool coin;
+};
+
+const sKind KINDS[] = {
+    {"c25", "_FLD_BONUS__new_bonuses_bonus1", "_FLD_BONUS__new_bonuses_bitmaps_25_25_0000_png", -14.999, 32, true},
+    {"c100", "_FLD_BONUS__new_bonuses_bonus2", "_FLD_BONUS__new_bonuses_bitmaps_100_100_0000_png", -16.999, 21, true},
+    {"c50", "_FLD_BONUS__new_bonuses_bonus3", "_FLD_BONUS__new_bonuses_bitmaps_50_50_0000_png", -14.999, 8, true},
+    {"c250", "_FLD_BONUS__new_bonuses_bonus4", "_FLD_BONUS__new_bonuses_bitmaps_250_250_0000_png", -19.999, 1, true},
+    {"box4b", "_FLD_BONUS_breakeble_b_box04b", "_FLD_BONUS_breakeble_tmp_bitmaps_obj_box4b_png", 0, 1, false},
+    {"box5a", "_FLD_BONUS_breakeble_b_box05a", "_FLD_BONUS_breakeble_tmp_bitmaps_obj_box5a_png", 0, 3, false},
+    {"box5c", "_FLD_BONUS_breakeble_b_box05c", nullptr, 0, 1, false},
+    {"punk1", "_FLD_BONUS_breakeble_b_punk01", "_FLD_BONUS_breakeble_tmp_bitmaps_punk01_png", 0, 1, false},
+    {"punk2", "_FLD_BONUS_breakeble_b_punk02", "_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", 0, 1, false},
+};
+
+const sKind& kindByLabel(const std::string& label) {
+    for (const sKind& k : KINDS) {
+        if (label == k.label) return k;
+    }
+    throw std::runtime_error("no kind " + label);
+}
+
+// The entries in tree order with their level positions (the entry plus the container's place).
+struct sEntry {
+    const char* kind;
+    double levelX;
+    double levelY;
+};
+
+const sEntry ENTRIES[] = {
+    {"c100", 2754.251, -122.398}, {"c25", 139.751, 200.951},   {"c100", -103.698, 233.951},
+    {"c100", 1504.051, 218.901},  {"c25", 863.601, 376.001},   {"c25", 923.601, 376.001},
+    {"c25", 988.401, 376.001},    {"c25", 2920.151, -120.298}, {"c25", 2972.701, -120.298},
+    {"c25", 3026.451, -120.298},  {"c25", 2911.401, 32.201},   {"c25", 2990.251, 65.701},
+    {"c25", 3068.951, 122.001},   {"c100", 3530.451, -312.448}, {"c25", 3680.601, -288.348},
+    {"c25", 3630.601, -248.348},  {"c25", 3726.651, -248.348}, {"c25", 3789.651, -200.348},
+    {"c25", 3858.651, -200.348},  {"c25", 3865.101, 263.551},  {"c100", 3960.451, 239.701},
+    {"c25", 4131.201, 219.501},   {"c100", 4598.601, -84.398}, {"c100", 4496.551, -114.398},
+    {"c100", 4678.601, -40.399},  {"c25", 4837.151, 34.501},   {"c25", 4887.151, 34.501},
+    {"c25", 4783.151, 34.501},    {"c25", 4721.151, 211.501},  {"c25", 4847.151, 168.501},
+    {"c25", 4537.151, 253.501},   {"c100", 6014.951, 149.651}, {"c100", 6096.951, 173.651},
+    {"c100", 6178.951, 216.651},  {"c50", 7473.301, 295.701},  {"c25", 7668.751, 376.551},
+    {"c25", 7752.751, 328.551},   {"c25", 7809.751, 283.551},  {"c25", 7869.751, 216.551},
+    {"c25", 7965.751, 184.551},   {"c50", 9160.751, 193.651},  {"c50", 8860.701, 162.651},
+    {"c50", 8954.901, 131.651},   {"c50", 9053.951, 152.651},  {"c100", 9390.251, 352.001},
+    {"c50", 7443.301, 345.701},   {"c50", 7510.301, 253.701},  {"c50", 9229.751, 248.651},
+    {"c100", 9460.251, 352.001},  {"c100", 9538.251, 352.001}, {"c100", 9623.251, 352.001},
+    {"c100", 9707.201, 352.001},  {"c100", 8980.301, 352.001}, {"c100", 9060.301, 352.001},
+    {"c100", 9138.301, 352.001},  {"c100", 9223.301, 352.001}, {"c100", 9307.251, 352.001},
+    {"c25", 1048.901, 376.001},   {"c25", 1116.851, 376.001},  {"c25", 2835.401, 26.201},
+    {"c25", 2743.401, -12.799},   {"box4b", 5427.901, 142.251}, {"box5a", 5679.201, 146.751},
+    {"box5c", 5630.851, 107.251}, {"box5a", 5594.701, 146.751}, {"box5a", 5749.201, 146.751},
+    {"punk1", 10633.701, 438.601}, {"punk2", 7073.051, 492.151}, {"c250", 5996.951, 273.701},
+};
+
+TEST_F(cLevel01Tree, CollectablesWithTheirKindsAndLevelPositions) {
+    const cLevelNode& container = child(395);
+    ASSERT_EQ(container.children.size(), std::size(ENTRIES));
+    std::map<std::string, int> counts;
+    int coins = 0;
+    for (std::size_t i = 0; i < std::size(ENTRIES); ++i) {
+        SCOPED_TRACE(i);
+        const sEntry& e = ENTRIES[i];
+        const sKind& kind = kindByLabel(e.kind);
+        const cLevelNode& n = container.children[i];
+        EXPECT_EQ(n.name, kind.name);
+        EXPECT_EQ(n.type, "movie clip");
+        EXPECT_NEAR(container.x + n.x, e.levelX, 1e-9);
+        EXPECT_NEAR(container.y + n.y, e.levelY, 1e-9);
+        if (i == 67) {
+            // The pumpkin turned by 30 degrees, clockwise on the screen.
+            EXPECT_EQ(n.a, 0.86602783203125);
+            EXPECT_EQ(n.b, 0.5);
+            EXPECT_EQ(n.c, -0.5);
+            EXPECT_EQ(n.d, 0.86602783203125);
+        } else {
+            EXPECT_EQ(matrixClass(n), eMatrixClass::IDENTITY);
+        }
+        ASSERT_EQ(n.children.size(), 1u);
+        const cLevelNode& only = n.children[0];
+        EXPECT_EQ(matrixClass(only), eMatrixClass::IDENTITY);
+        if (kind.picture != nullptr) {
+            EXPECT_EQ(only.name, kind.picture);
+            EXPECT_EQ(only.type, "bitmap");
+            EXPECT_EQ(only.x, kind.offset);
+            EXPECT_EQ(only.y, kind.offset);
+        } else {
+            EXPECT_EQ(only.name, "_FLD_BONUS_breakeble_tmp_tmp_expl_box");
+            EXPECT_EQ(only.type, "movie clip");
+            EXPECT_EQ(only.x, 36.85);
+            EXPECT_EQ(only.y, 37.45);
+            EXPECT_TRUE(only.children.empty());
+            // Both entries' pick-up point: the empty clip's origin in level space.
+            EXPECT_NEAR(container.x + n.x + only.x, 5667.701, 1e-9);
+            EXPECT_NEAR(container.y + n.y + only.y, 144.701, 1e-9);
+        }
+        ++counts[e.kind];
+        if (kind.coin) ++coins;
+    }
+    for (const sKind& k : KINDS) EXPECT_EQ(counts[k.label], k.entries) << k.label;
+    EXPECT_EQ(coins, 62);
+
+    // No two entries share a place; the closest two (25 and 26) lie 50 apart.
+    double closest = 1e9;
+    for (std::size_t i = 0; i < std::size(ENTRIES); ++i) {
+        for (std::size_t j = i + 1; j < std::size(ENTRIES); ++j) {
+            closest = std::min(closest, std::hypot(ENTRIES[i].levelX - ENTRIES[j].levelX,
+                                                   ENTRIES[i].levelY - ENTRIES[j].levelY));
+        }
+    }
+    EXPECT_NEAR(closest, 50.0, 1e-9);
+}
+
+// What a depth-first walk finds, as the level builder walks the tree: the save points (less the
+// offset of 100 in y), the finish cut toward zero, the bonus entries in walk order with the
+// coins among them, and the display objects made.
+TEST_F(cLevel01Tree, WalkOrderOfTheSpecialNodes) {
+    std::vector<std::pair<double, double>> savePoints;
+    std::vector<std::string> bonuses;
+    int finishes = 0;
+    int finishX = 0, finishY = 0;
+    int containers = 0;
+    int images = 0;
+    int carContainers = 0;
+    std::function<void(const cLevelNode&, bool, bool)> build = [&](const cLevelNode& n, bool inBonus, bool isRoot) {
+        if (!isRoot) ++containers;
+        if (n.name == "car_container") {
+            ++carContainers;
+            return;  // its children are not built
+        }
+        if (n.name == "_FLD_BONUS__savePoint") savePoints.emplace_back(n.x, n.y - 100);
+        if (n.name == "_FLD_LEVEL_Finish") {
+            ++finishes;
+            finishX = static_cast<int>(n.x);
+            finishY = static_cast<int>(n.y);
+        }
+        if (inBonus) bonuses.push_back(n.name);
+        const bool childrenInBonus = inBonus || n.name == "BONUS_CONTAINER";
+        for (const cLevelNode& k : n.children) {
+            if (isClip(k)) {
+                build(k, childrenInBonus, false);
+            } else if (k.type == "bitmap") {
+                ++images;
+            }
+        }
+    };
+    build(m_root, false, true);
+    const std::vector<std::pair<double, double>> expected = {
+        {2465.45, -120.349}, {3609.2, 169.55}, {5303.45, 20.55}, {8198.9, 115.5}, {3831.55, -335.099}};
+    ASSERT_EQ(savePoints.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(savePoints[i].first, expected[i].first, 1e-9) << i;
+        EXPECT_NEAR(savePoints[i].second, expected[i].second, 1e-9) << i;
+    }
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(finishX, 11259);
+    EXPECT_EQ(finishY, 313);
+    EXPECT_EQ(carContainers, 1);
+
+    ASSERT_EQ(bonuses.size(), 70u);
+    std::vector<std::string> expectedBonuses;
+    for (const sEntry& e : ENTRIES) {
+        expectedBonuses.emplace_back(kindByLabel(e.kind).name);
+        // The box without a picture brings its empty clip as the next entry.
+        if (std::string(e.kind) == "box5c") expectedBonuses.emplace_back("_FLD_BONUS_breakeble_tmp_tmp_expl_box");
+    }
+    EXPECT_EQ(bonuses, expectedBonuses);
+    const int coins = static_cast<int>(std::count_if(bonuses.begin(), bonuses.end(), [](const std::string& s) {
+        return startsWith(s, "_FLD_BONUS__new_bonuses_bonus");
+    }));
+    EXPECT_EQ(coins, 62);
+    EXPECT_EQ(images, 561);
+    EXPECT_EQ(containers, 569);
+}
+
+TEST_F(cLevel01Tree, TheMeshFenceNameEndsInTheCyrillicEs) {
+    const std::string fence = "_worlds__Construct__Zabor_Symbol_932_\xd1\x81";
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < m_root.children.size(); ++i) {
+        if (child(i).name == fence) at.push_back(i);
+    }
+    EXPECT_EQ(at, indexList("70-72,399,401,417-424"));
+    int nonAscii = 0;
+    walk(m_root, [&](const cLevelNode& n, int) {
+        for (unsigned char ch : n.name) nonAscii += ch >= 0x80 ? 1 : 0;
+    });
+    EXPECT_EQ(nonAscii, 13 * 2) << "the two UTF-8 bytes of U+0441 in the 13 fence names, nothing else";
+}
+
+// The 101 frames the level's pictures name.
+const char* const FRAMES[] = {
+    "_worlds_bitmaps_car01a_png", "_worlds_bitmaps_car02c_png", "_worlds_bitmaps_conc_plane02_png",
+    "_worlds_bitmaps_conc_plane03_png", "_worlds_bitmaps_fence03_png", "_worlds_bitmaps_fill_wall02_jpg",
+    "_worlds_bitmaps_fill_wall02a_jpg", "_worlds_bitmaps_grass_dn01_png", "_worlds_bitmaps_grass_dn02_png",
+    "_worlds_bitmaps_grass_dn05_png", "_worlds_bitmaps_grass_dn06_png", "_worlds_bitmaps_grass_dn07_png",
+    "_worlds_bitmaps_grnd_dirt01b_png", "_worlds_bitmaps_grnd_dirt02_png", "_worlds_bitmaps_grnd_dirt04_png",
+    "_worlds_bitmaps_grnd_dirt04a_png", "_worlds_bitmaps_grnd_dirt04b_png", "_worlds_bitmaps_grnd_grass02b_png",
+    "_worlds_bitmaps_grnd_grass04_png", "_worlds_bitmaps_grnd_grass04a_png", "_worlds_bitmaps_grnd_grass04b_png",
+    "_worlds_bitmaps_grnd_rock01b_png", "_worlds_bitmaps_grnd_rock01c_png", "_worlds_bitmaps_grnd_rock03d_png",
+    "_worlds_bitmaps_grnd_rock03e_png", "_worlds_bitmaps_grnd_sand00_png", "_worlds_bitmaps_grnd_sand03a_png",
+    "_worlds_bitmaps_grnd_sand04_png", "_worlds_bitmaps_grnd_sand05_png", "_worlds_bitmaps_obj_barrel2_png",
+    "_worlds_bitmaps_obj_barrel5_png", "_worlds_bitmaps_obj_box2a_png", "_worlds_bitmaps_obj_box2b_png",
+    "_worlds_bitmaps_obj_box2c_png", "_worlds_bitmaps_obj_box3a_png", "_worlds_bitmaps_obj_box3b_png",
+    "_worlds_bitmaps_obj_box3c_png", "_worlds_bitmaps_obj_bush1a_png", "_worlds_bitmaps_obj_bush1b_png",
+    "_worlds_bitmaps_obj_bush1c_png", "_worlds_bitmaps_obj_bush2_png", "_worlds_bitmaps_obj_bush3a_png",
+    "_worlds_bitmaps_obj_bush3b_png", "_worlds_bitmaps_obj_bush4_png", "_worlds_bitmaps_obj_grass1_png",
+    "_worlds_bitmaps_obj_grass2_png", "_worlds_bitmaps_obj_grass4_png", "_worlds_bitmaps_obj_grass5_png",
+    "_worlds_bitmaps_obj_grass6_png", "_worlds_bitmaps_obj_stone1_png", "_worlds_bitmaps_obj_stone2_png",
+    "_worlds_bitmaps_obj_stone3_png", "_worlds_bitmaps_obj_stone4_png", "_worlds_bitmaps_obj_stone5_png",
+    "_worlds_bitmaps_obj_stone6_png", "_worlds_bitmaps_obj_stone7_png", "_worlds_bitmaps_pallet01_png",
+    "_worlds_bitmaps_pallet03_png", "_worlds_bitmaps_pallet04_png", "_worlds_bitmaps_palm01_png",
+    "_worlds_bitmaps_palm02_png", "_worlds_bitmaps_palm03_png", "_worlds_bitmaps_sign_save_png",
+    "_worlds_bitmaps_sign_tube_jpg", "_worlds_bitmaps_tree01_png", "_worlds_bitmaps_tube01_png",
+    "_worlds_bitmaps_wall_fill00_jpg", "_worlds_bitmaps_wall_fill01_jpg", "_worlds_bitmaps_wall_fill01a_jpg",
+    "_worlds_bitmaps_watertower1_png", "_worlds_bitmaps_watertower2_png", "_worlds_bitmaps_wl_door01_png",
+    "_worlds_bitmaps_wl_door02_png", "_worlds_bitmaps_wl_gates01_png", "_worlds_bitmaps_wl_vent_png",
+    "_worlds_bitmaps_wl_win01_png", "_worlds_bitmaps_wl_win02_png", "_worlds_bitmaps_wl_win04_png",
+    "_worlds_bitmaps_wl_win05a_png", "_worlds_bitmaps_wl_win05b_png", "_worlds_bitmaps_wl_win06a_png",
+    "_worlds_bitmaps_wl_win06b_png", "_worlds__convertetBitmaps_building_side",
+    "_worlds__convertetBitmaps_building_top", "_worlds__convertetBitmaps_cement_block",
+    "_worlds__convertetBitmaps_concStolb", "_worlds__convertetBitmaps_gr1", "_worlds__convertetBitmaps_gr1a",
+    "_worlds__convertetBitmaps_gr1b", "_worlds__convertetBitmaps_kamen", "_worlds__convertetBitmaps_setka",
+    "_worlds__machine_Truck__worlds_bitmaps_truck06_png", "_FLD_BONUS__new_bonuses_bitmaps_100_100_0000_png",
+    "_FLD_BONUS__new_bonuses_bitmaps_250_250_0000_png", "_FLD_BONUS__new_bonuses_bitmaps_25_25_0000_png",
+    "_FLD_BONUS__new_bonuses_bitmaps_50_50_0000_png", "_FLD_BONUS_breakeble_tmp_bitmaps_obj_box4b_png",
+    "_FLD_BONUS_breakeble_tmp_bitmaps_obj_box5a_png", "_FLD_BONUS_breakeble_tmp_bitmaps_punk01_png",
+    "_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", "_FLD_INTERFACE_bitmaps_finish_png",
+};
+
+TEST_F(cLevel01Tree, EveryPictureNamesAnAtlasFrame) {
+    std::set<std::string> atlas;
+    std::ifstream in(std::string(ROVANEL_SOURCE_DIR) + "/assets/atlas-frames.txt");
+    ASSERT_TRUE(in.good());
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) atlas.insert(line);
+    }
+    std::set<std::string> used;
+    walk(m_root, [&](const cLevelNode& n, int) {
+        if (n.type == "bitmap") used.insert(n.name);
+    });
+    for (const std::string& name : used) EXPECT_EQ(atlas.count(name), 1u) << name;
+    EXPECT_EQ(used, std::set<std::string>(std::begin(FRAMES), std::end(FRAMES)));
+    EXPECT_EQ(used.size(), 101u);
+}
+
+}  // namespace
