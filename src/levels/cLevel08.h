@@ -2,13 +2,10 @@
 
 #include "cLevel.h"
 
-// Level 8. Its road and scenery are not laid yet: only the root of the tree.
+// The eighth level played: a flat start past two building sites, a pit, a flat middle
+// stretch below a hill, and a long climb with a lower band and an upper shelf up to the
+// finish plateau.
 class cLevel08 : public cLevel {
 public:
-    cLevelNode getLevelDescription() override {
-        cLevelNode root;
-        root.name = "level08";
-        root.type = "movie clip";
-        return root;
-    }
+    cLevelNode getLevelDescription() override;
 };
