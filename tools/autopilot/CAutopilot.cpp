@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -138,15 +140,34 @@ CAutopilot::CFound CAutopilot::run() {
             found.message = "out of time";
             break;
         }
+        // Each play of the beam goes on from the kept play it came from, with every action.
+        std::map<int, std::size_t> byCheckpoint;
         std::vector<CBranchPool::CRequest> requests;
-        std::vector<std::pair<int, CBranchPool::CSegment>> made;  // parent, segment by new id order
         for (int id : beam) {
-            CBranchPool::CRequest request;
-            request.branch = id;
-            request.segments = actions(m_nodes[static_cast<std::size_t>(id)]);
-            request.firstId = static_cast<int>(m_nodes.size() + made.size());
-            for (const auto& seg : request.segments) made.emplace_back(id, seg);
-            requests.push_back(std::move(request));
+            const CNode& node = m_nodes[static_cast<std::size_t>(id)];
+            auto [it, isNew] = byCheckpoint.emplace(node.checkpoint, requests.size());
+            if (isNew) {
+                CBranchPool::CRequest request;
+                request.branch = node.checkpoint;
+                requests.push_back(request);
+            }
+            (void)it;
+        }
+        std::vector<std::pair<int, CBranchPool::CSegment>> made;  // parent and segment, by request order
+        int nextId = static_cast<int>(m_nodes.size());
+        for (auto& request : requests) {
+            request.firstId = nextId;
+            for (int id : beam) {
+                const CNode& node = m_nodes[static_cast<std::size_t>(id)];
+                if (node.checkpoint != request.branch) continue;
+                for (const auto& seg : actions(node)) {
+                    auto play = node.sinceCheckpoint;
+                    play.push_back(seg);
+                    request.plays.push_back(std::move(play));
+                    made.emplace_back(id, seg);
+                    ++nextId;
+                }
+            }
         }
         std::vector<CPlayState> states;
         if (!pool.expand(requests, states, error)) {
@@ -154,6 +175,7 @@ CAutopilot::CFound CAutopilot::run() {
             break;
         }
         ++found.rounds;
+        const bool keep = found.rounds % std::max(1, m_options.checkpointEvery) == 0;
         std::vector<int> fresh;
         for (std::size_t k = 0; k < states.size(); ++k) {
             CNode node;
@@ -163,6 +185,9 @@ CAutopilot::CFound CAutopilot::run() {
             const CNode& parent = m_nodes[static_cast<std::size_t>(node.parent)];
             node.lastTurnFrame = node.segment.turn ? parent.state.frames + 1 : parent.lastTurnFrame;
             if (node.state.wrecks > parent.state.wrecks) node.lastTurnFrame = node.state.frames;
+            node.checkpoint = parent.checkpoint;
+            node.sinceCheckpoint = parent.sinceCheckpoint;
+            node.sinceCheckpoint.push_back(node.segment);
             m_nodes.push_back(node);
             fresh.push_back(static_cast<int>(m_nodes.size() - 1));
         }
@@ -231,8 +256,23 @@ CAutopilot::CFound CAutopilot::run() {
             next.push_back(id);
             if (static_cast<int>(next.size()) >= m_options.beam) break;
         }
+        // Every few rounds the plays kept become the ones to branch from; otherwise they are
+        // played again from their kept play in the next round.
+        std::set<int> checkpoints;
+        for (int id : next) {
+            CNode& node = m_nodes[static_cast<std::size_t>(id)];
+            if (keep) {
+                node.checkpoint = id;
+                node.sinceCheckpoint.clear();
+            }
+            checkpoints.insert(node.checkpoint);
+        }
         for (int id : fresh) {
-            if (std::find(next.begin(), next.end(), id) == next.end()) pool.drop(id);
+            if (!checkpoints.count(id)) pool.drop(id);
+        }
+        for (int id : beam) {
+            const int old = m_nodes[static_cast<std::size_t>(id)].checkpoint;
+            if (!checkpoints.count(old)) pool.drop(old);
         }
         beam = next;
         if (m_options.verbose && found.rounds % 20 == 0 && !beam.empty()) {
@@ -243,6 +283,13 @@ CAutopilot::CFound CAutopilot::run() {
         }
     }
     if (!found.ok && found.message.empty()) found.message = "no play reached the finish as asked";
+    if (m_options.verbose && found.ok) {
+        std::string missed;
+        for (std::size_t i = 0; i < m_facts.entries.size(); ++i) {
+            if (m_facts.entries[i].coin && !found.last.isTaken(static_cast<int>(i))) missed += " " + std::to_string(i);
+        }
+        std::fprintf(stderr, "autopilot: coin entries left:%s\n", missed.c_str());
+    }
     pool.dropAll();
     found.seconds = seconds();
     return found;

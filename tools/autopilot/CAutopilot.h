@@ -27,6 +27,7 @@ public:
         std::uint32_t seed = 1;
         int beam = 32;
         int segmentFrames = 6;
+        int checkpointEvery = 8;       // rounds between kept plays
         int maxFrames = 9000;
         double cell = 8.0;
         bool verbose = false;
@@ -54,6 +55,8 @@ private:
         CBranchPool::CSegment segment;
         CPlayState state;
         int lastTurnFrame = -1000;
+        int checkpoint = 0;                             // the kept play it branches from
+        std::vector<CBranchPool::CSegment> sinceCheckpoint;  // and what it played since
         double score = 0.0;
         int goal = CCourseMap::FINISH;  // where it heads
     };

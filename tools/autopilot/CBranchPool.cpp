@@ -1,6 +1,8 @@
 #include "CBranchPool.h"
 
+#include <malloc.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -84,28 +86,40 @@ int connectTo(const std::string& address) {
         body.insert(body.end(), extra.begin(), extra.end());
         if (!sendMessage(fd, body)) ::_exit(3);
         std::vector<std::uint8_t> order;
-        if (!readMessage(fd, order) || order.size() < sizeof(std::int32_t)) ::_exit(0);  // closed: the branch ends
-        std::int32_t firstId = 0;
-        std::memcpy(&firstId, order.data(), sizeof firstId);
-        const std::size_t count = (order.size() - sizeof firstId) / sizeof(CBranchPool::CSegment);
         int mine = -1;
-        for (std::size_t i = 0; i < count; ++i) {
-            pid_t pid = ::fork();
-            if (pid == 0) {
-                mine = static_cast<int>(i);
-                break;
+        std::vector<CBranchPool::CSegment> play;
+        for (;;) {
+            if (!readMessage(fd, order) || order.size() < 2 * sizeof(std::int32_t)) ::_exit(0);  // closed: the branch ends
+            std::int32_t firstId = 0, count = 0;
+            std::memcpy(&firstId, order.data(), sizeof firstId);
+            std::memcpy(&count, order.data() + sizeof firstId, sizeof count);
+            std::size_t at = 2 * sizeof(std::int32_t);
+            for (std::int32_t i = 0; i < count && mine < 0; ++i) {
+                std::int32_t n = 0;
+                if (at + sizeof n > order.size()) ::_exit(5);
+                std::memcpy(&n, order.data() + at, sizeof n);
+                at += sizeof n;
+                const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(CBranchPool::CSegment);
+                if (n < 0 || at + bytes > order.size()) ::_exit(5);
+                pid_t pid = ::fork();
+                if (pid < 0) ::_exit(4);
+                if (pid == 0) {
+                    mine = static_cast<int>(i);
+                    id = firstId + i;
+                    play.resize(static_cast<std::size_t>(n));
+                    if (n > 0) std::memcpy(play.data(), order.data() + at, bytes);
+                }
+                at += bytes;
             }
-            if (pid < 0) ::_exit(4);
+            if (mine >= 0) break;
+            // Every play has its branch; this one waits for its next order.
         }
-        if (mine < 0) ::_exit(0);  // every segment has its branch: this one is done
         ::close(fd);
-        CBranchPool::CSegment segment;
-        std::memcpy(&segment, order.data() + sizeof firstId + static_cast<std::size_t>(mine) * sizeof segment,
-                    sizeof segment);
-        for (int f = 0; f < segment.frames; ++f) {
-            game.step(CBranchPool::frameInput(segment, f));
+        for (const auto& segment : play) {
+            for (int f = 0; f < segment.frames; ++f) {
+                game.step(CBranchPool::frameInput(segment, f));
+            }
         }
-        id = firstId + mine;
         extra.clear();
         fd = connectTo(address);
     }
@@ -218,6 +232,12 @@ bool CBranchPool::start(const CMakeGame& make, const std::vector<cReplay::cFrame
     if (pid == 0) {
         ::close(m_listen);
         for (auto& [id, fd] : m_branches) ::close(fd);
+        // A branch's own branches are reaped by the system.
+        ::signal(SIGCHLD, SIG_IGN);
+        // Memory given back to the system would be asked for again, page by page, in every
+        // branch: keep it.
+        ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        ::mallopt(M_MMAP_THRESHOLD, 1 << 30);
         std::unique_ptr<CGameProcess> game = make();
         for (const auto& input : prefix) {
             game->step(input);
@@ -243,26 +263,29 @@ bool CBranchPool::expand(const std::vector<CRequest>& requests, std::vector<CPla
             error = "no branch " + std::to_string(request.branch);
             return false;
         }
-        std::vector<std::uint8_t> order(sizeof(std::int32_t) + request.segments.size() * sizeof(CSegment));
-        const std::int32_t firstId = request.firstId;
-        std::memcpy(order.data(), &firstId, sizeof firstId);
-        if (!request.segments.empty()) {
-            std::memcpy(order.data() + sizeof firstId, request.segments.data(), request.segments.size() * sizeof(CSegment));
+        std::vector<std::uint8_t> order;
+        auto put32 = [&](std::int32_t v) {
+            const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
+            order.insert(order.end(), p, p + sizeof v);
+        };
+        put32(request.firstId);
+        put32(static_cast<std::int32_t>(request.plays.size()));
+        for (const auto& play : request.plays) {
+            put32(static_cast<std::int32_t>(play.size()));
+            const auto* p = reinterpret_cast<const std::uint8_t*>(play.data());
+            order.insert(order.end(), p, p + play.size() * sizeof(CSegment));
         }
-        // Without segments the branch only sees its connection close, and ends.
-        if (!request.segments.empty() && !sendMessage(it->second, order)) {
+        if (!sendMessage(it->second, order)) {
             error = "branch " + std::to_string(request.branch) + " has gone";
             return false;
         }
-        ::close(it->second);
-        m_branches.erase(it);
-        expected += static_cast<int>(request.segments.size());
+        expected += static_cast<int>(request.plays.size());
     }
     std::map<int, CPlayState> got;
     if (!collect(expected, got, nullptr, error)) return false;
     states.clear();
     for (const auto& request : requests) {
-        for (std::size_t i = 0; i < request.segments.size(); ++i) {
+        for (std::size_t i = 0; i < request.plays.size(); ++i) {
             auto it = got.find(request.firstId + static_cast<int>(i));
             if (it == got.end()) {
                 error = "a branch answered with an unknown number";

@@ -16,9 +16,12 @@
 // every core.
 //
 // The pool (the search's process) listens on a local socket; each branch connects once it
-// has played its frames, reports its CPlayState and waits for its next order: either a list
-// of segments, each played by a new branch forked from it (the branch itself then ends), or
-// the closing of its connection, which ends it.
+// has played its frames, reports its CPlayState and waits for orders: a list of plays (each
+// a few segments), each played by a new branch forked from it, or the closing of its
+// connection, which ends it. A branch stays until it is ended, so that it can be branched
+// again. (Forking is cheap, but the kernel's cost of a fork grows with the number of forks
+// that led to the process, so the search keeps few generations: it branches from a kept
+// play and plays a few segments on, rather than forking at every segment.)
 class CBranchPool {
 public:
     // Held buttons for a few frames: touch slots 0 to 3 as bits, a tap on the turn button
@@ -31,7 +34,7 @@ public:
     };
     struct CRequest {
         int branch = 0;
-        std::vector<CSegment> segments;
+        std::vector<std::vector<CSegment>> plays;
         int firstId = 0;  // the new branches are numbered firstId, firstId + 1, ...
     };
     using CMakeGame = std::function<std::unique_ptr<CGameProcess>()>;
@@ -47,8 +50,8 @@ public:
     // the level's facts (with a ground grid of the given cell size) come back.
     bool start(const CMakeGame& make, const std::vector<cReplay::cFrameInput>& prefix, double cell,
                CPlayState& state, CLevelFacts& facts, std::string& error);
-    // Every request's branch plays each of its segments in a new branch and ends; the states
-    // of the new branches come back in the order of the requests and their segments.
+    // Every request's branch plays each of its plays in a new branch; the states of the new
+    // branches come back in the order of the requests and their plays.
     bool expand(const std::vector<CRequest>& requests, std::vector<CPlayState>& states, std::string& error);
     // Ends a branch.
     void drop(int branch);

@@ -120,6 +120,8 @@ void CGameProcess::rememberBonuses() {
     }
     for (const auto& bonus : g->bonuses()) {
         m_initialBonuses.push_back(bonus.get());
+        cRectangle r = bonus->getBounds(g->level().get());
+        m_initialEntries.push_back({r.x, r.y, r.width, r.height, bonus->getNumFrames() > 0});
     }
 }
 
@@ -184,10 +186,7 @@ CLevelFacts CGameProcess::facts(double cell) const {
         return f;
     }
     f.numCoins = g->numCoins();
-    for (const auto& bonus : g->bonuses()) {
-        cRectangle r = bonus->getBounds(g->level().get());
-        f.entries.push_back({r.x, r.y, r.width, r.height, bonus->getNumFrames() > 0});
-    }
+    f.entries = m_initialEntries;
     for (const auto& p : g->savePoints()) {
         f.savePoints.emplace_back(p.x, p.y);
     }

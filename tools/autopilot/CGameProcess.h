@@ -73,7 +73,7 @@ public:
     void step(const cReplay::cFrameInput& input);
     // The play now. Bonus entries are numbered as right after the build.
     CPlayState state() const;
-    // The level's facts; call once the level is built (after the first frame).
+    // The level's facts, its bonus entries as built; call once the level is built.
     CLevelFacts facts(double cell) const;
 
     cGame* game() const;
@@ -90,6 +90,7 @@ private:
     std::shared_ptr<cMain> m_main;
     std::unique_ptr<cReplayRunner> m_runner;
     std::vector<const void*> m_initialBonuses;
+    std::vector<CLevelFacts::CEntry> m_initialEntries;
     double m_lastX = 0.0, m_lastY = 0.0;
     double m_x = 0.0, m_y = 0.0;
 };
