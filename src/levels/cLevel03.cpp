@@ -5,6 +5,17 @@
 // The tree of the fourth level played. Every number stands as the level holds it: positions
 // are multiples of 0.05 (a negative one 0.001 nearer zero, -15 as -14.999) and the matrix
 // values a, b, c, d multiples of 1/65536, written out in full.
+//
+// Root children in draw order, back to front: back terrain 0-26 (with two bare mesh pictures
+// at 11-12), background houses, shades, plants and fences 27-48, the main terrain 49-111,
+// save points 112-114, ground decoration, props, houses and signs 115-301, the vehicle's
+// layer 302, the sign post at the finish 303, the collectables 304, the foreground cars and
+// plants 305-317 and the finish 318.
+//
+// Ground decoration whose place or turn the level does not fix is authored by one rule: the
+// piece keeps the turn its stretch gives it, and a point of its ground line (13.4 below its
+// top edge for grass, 10.4 for dirt, as the pictures draw the ground) lies on the top edge of
+// the terrain strip under it.
 
 namespace {
 
@@ -32,6 +43,86 @@ constexpr cLevelPlacement GROUND2A_PARTS[] = {
     {"_worlds__convertetBitmaps_gr2a", BM, 0, 0, 1, 0, 0, 1},
 };
 
+constexpr cLevelPlacement GROUND1_PARTS[] = {
+    {"_worlds__convertetBitmaps_gr1", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement GROUND1B_PARTS[] = {
+    {"_worlds__convertetBitmaps_gr1b", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement GROUND1A_PARTS[] = {
+    {"_worlds__convertetBitmaps_gr1a", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement GROUND1D_PARTS[] = {
+    {"_worlds__convertetBitmaps_gr1d", BM, 1.3, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement GROUND1C_PARTS[] = {
+    {"_worlds__convertetBitmaps_gr1c", BM, 0, 0, 1, 0, 0, 1},
+};
+
+// The finish, the save points, the vehicle's layer and the sign post at the finish.
+
+constexpr cLevelPlacement CONSTRUCT_SAVEPOINT_PARTS[] = {
+    {"_worlds_bitmaps_sign_tube_jpg", BM, 21, 32.3, 1, 0, 0, 1.251953125},
+    {"_worlds_bitmaps_sign_save_png", BM, 0, 38.25, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement BONUS_SAVEPOINT_PARTS[] = {
+    {"_worlds__Construct___savepoint", MC, -9.199, -123.099, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement BUGGY_MCEMPTY_INS_PARTS[] = {
+    {"shape", SH, 0, 0, 1, 0, 0, 1},
+    {"shape", SH, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement CAR_CONTAINER_PARTS[] = {
+    {"_FLD_BUGGY_mcEmpty_ins", MC, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement MACHINE_SIGN_TUBE_PARTS[] = {
+    {"_worlds_bitmaps_sign_tube_jpg", BM, 0, -47.999, 1, 0, 0, 1.75},
+};
+
+constexpr cLevelPlacement LEVEL_FINISH_PARTS[] = {
+    {"_FLD_INTERFACE_bitmaps_finish_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+// Coins and breakable boxes: each one picture.
+
+constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS1_PARTS[] = {
+    {"_FLD_BONUS__new_bonuses_bitmaps_25_25_0000_png", BM, -14.999, -14.999, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS3_PARTS[] = {
+    {"_FLD_BONUS__new_bonuses_bitmaps_50_50_0000_png", BM, -14.999, -14.999, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS2_PARTS[] = {
+    {"_FLD_BONUS__new_bonuses_bitmaps_100_100_0000_png", BM, -16.999, -16.999, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS4_PARTS[] = {
+    {"_FLD_BONUS__new_bonuses_bitmaps_250_250_0000_png", BM, -19.999, -19.999, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX04C_PARTS[] = {
+    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box4c_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK02_PARTS[] = {
+    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK01_PARTS[] = {
+    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk01_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+// House parts.
+
 constexpr cLevelPlacement HOME_WALL03A_PARTS[] = {
     {"_worlds_bitmaps_fill_wall02a_jpg", BM, 0, 0, 1, 0, 0, 1},
 };
@@ -55,6 +146,28 @@ constexpr cLevelPlacement HOME_WINDOW01_PARTS[] = {
 constexpr cLevelPlacement HOME_BUILD_SHADOW01_PARTS[] = {
     {"_worlds__convertetBitmaps_building_side", BM, 0, 0, 1, 0, 0, 1},
 };
+
+constexpr cLevelPlacement HOME_WINDOW05A_PARTS[] = {
+    {"_worlds_bitmaps_wl_win05b_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement HOME_DOOR02_PARTS[] = {
+    {"_worlds_bitmaps_wl_door02_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement HOME_WALL01_PARTS[] = {
+    {"_worlds_bitmaps_wall_fill00_jpg", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement WALLS_SYMBOL_853E_PARTS[] = {
+    {"_worlds__convertetBitmaps_building_top", BM, 0, 24, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement HOME_GATE01_PARTS[] = {
+    {"_worlds_bitmaps_wl_gates01_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+// The houses and the garage built from them.
 
 constexpr cLevelPlacement HOME_DOM_2_PARTS[] = {
     {"_worlds__HOME_wall03a", MC, 0.05, 255.55, 1, 0, 0, 1},
@@ -87,22 +200,6 @@ constexpr cLevelPlacement HOME_DOM_2_PARTS[] = {
     {"_worlds__HOME_window01", MC, 867.5, 282.55, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2094_PARTS[] = {
-    {"_worlds_bitmaps_tree01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_ZABOR_SYMBOL_934_PARTS[] = {
-    {"_worlds_bitmaps_fence03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW05A_PARTS[] = {
-    {"_worlds_bitmaps_wl_win05b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOOR02_PARTS[] = {
-    {"_worlds_bitmaps_wl_door02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement HOME_DOM_1_PARTS[] = {
     {"_worlds__HOME_wall03a", MC, 0.15, 264.1, 1, 0, 0, 1},
     {"_worlds__HOME_wall03", MC, 0.3, 9.05, 1, 0, 0, 1},
@@ -118,50 +215,48 @@ constexpr cLevelPlacement HOME_DOM_1_PARTS[] = {
     {"_worlds__HOME_build_shadow01", MC, 479.5, 8.05, 1.4269256591796875, 0, 0, 2.3370361328125},
 };
 
-constexpr cLevelPlacement PLANT_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush4_png", BM, 0, 0, 1, 0, 0, 1},
+constexpr cLevelPlacement HOME_GARAG_1_PARTS[] = {
+    {"_worlds__HOME_wall01", MC, 253.9, 9, 1, 0, 0, 1},
+    {"_worlds__HOME_wall01", MC, 509.9, 9, 1, 0, 0, 1},
+    {"_worlds__HOME_wall01", MC, -0.849, 9, 1, 0, 0, 1},
+    {"_worlds__Walls_Symbol_853e", GR, -0.849, -23.999, 1, 0, 0, 1},
+    {"_worlds__Walls_Symbol_853e", GR, 253.9, -23.999, 1, 0, 0, 1},
+    {"_worlds__HOME_build_shadow01", MC, 733.15, 2.85, 1.4208831787109375, 0, 0, 1.1956787109375},
+    {"_worlds__Walls_Symbol_853e", GR, 478.85, -23.999, 1, 0, 0, 1},
+    {"_worlds__HOME_gate01", MC, 233.6, 45.7, 1, 0, 0, 1},
+    {"_worlds__HOME_window08", MC, 17, 36.9, 1, 0, 0, 1},
+    {"_worlds__HOME_window08", MC, 509, 36.9, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement PLANT_S_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush3a_png", BM, 0, 0, 1, 0, 0, 1},
-};
+// Sign boards, sign posts, the parked car and the shade.
 
 constexpr cLevelPlacement TMP_BLACK_HALF_PARTS[] = {
     {"_worlds__convertetBitmaps_fadeHalfCircle", BM, -127.999, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND1_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1", BM, 0, 0, 1, 0, 0, 1},
+constexpr cLevelPlacement MACHINE_FIISH_TUBE_PARTS[] = {
+    {"_worlds_Back_sign_tube_jpg", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND1B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1b", BM, 0, 0, 1, 0, 0, 1},
+constexpr cLevelPlacement MACHINE_SIGN_PARTS[] = {
+    {"_worlds_Back_sign4_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND1A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1a", BM, 0, 0, 1, 0, 0, 1},
+constexpr cLevelPlacement PLANT_SYMBOL_20_PARTS[] = {
+    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
+    {"_worlds__machine_sign", MC, 8.6, 32.05, -0.86602783203125, -0.5, 0.5, -0.86602783203125},
 };
 
-constexpr cLevelPlacement GROUND1D_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1d", BM, 1.3, 0, 1, 0, 0, 1},
+constexpr cLevelPlacement PLANT_SYMBOL_21_PARTS[] = {
+    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
+    {"_worlds__machine_sign", MC, -32.549, -5.749, 0.8183441162109375, -0.5742645263671875, 0.5742645263671875, 0.8183441162109375},
 };
 
-constexpr cLevelPlacement GROUND1C_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1c", BM, 0, 0, 1, 0, 0, 1},
+constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2128_PARTS[] = {
+    {"_worlds_bitmaps_car04d_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement CONSTRUCT_SAVEPOINT_PARTS[] = {
-    {"_worlds_bitmaps_sign_tube_jpg", BM, 21, 32.3, 1, 0, 0, 1.251953125},
-    {"_worlds_bitmaps_sign_save_png", BM, 0, 38.25, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_SAVEPOINT_PARTS[] = {
-    {"_worlds__Construct___savepoint", MC, -9.199, -123.099, 1, 0, 0, 1},
-};
+// Ground decoration: grass tufts, dirt clods and rocks, each one picture.
 
 constexpr cLevelPlacement GROUND_GRND_PLANT_4_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass04_png", BM, 0, 0, 1, 0, 0, 1},
@@ -231,24 +326,6 @@ constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_31_PARTS[] = {
     {"_worlds_bitmaps_grnd_rock01b_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement MACHINE_FIISH_TUBE_PARTS[] = {
-    {"_worlds_Back_sign_tube_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_SIGN_PARTS[] = {
-    {"_worlds_Back_sign4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_20_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, 8.6, 32.05, -0.86602783203125, -0.5, 0.5, -0.86602783203125},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_21_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, -32.549, -5.749, 0.8183441162109375, -0.5742645263671875, 0.5742645263671875, 0.8183441162109375},
-};
-
 constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1959_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass05a_png", BM, 0, 0, 1, 0, 0, 1},
 };
@@ -279,6 +356,42 @@ constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1958_PARTS[] = {
 
 constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1951_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass02b_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+// Plants.
+
+constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2094_PARTS[] = {
+    {"_worlds_bitmaps_tree01_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement PLANT_3_PARTS[] = {
+    {"_worlds_bitmaps_obj_bush4_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement PLANT_S_2_PARTS[] = {
+    {"_worlds_bitmaps_obj_bush1c_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement PLANT_2_PARTS[] = {
+    {"_worlds_bitmaps_obj_bush3a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement PLANT_S_1_PARTS[] = {
+    {"_worlds_bitmaps_obj_bush1b_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2091_PARTS[] = {
+    {"_worlds_bitmaps_palm03_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2093_PARTS[] = {
+    {"_worlds_bitmaps_palm02_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+// Construction props.
+
+constexpr cLevelPlacement CONSTRUCT_ZABOR_SYMBOL_934_PARTS[] = {
+    {"_worlds_bitmaps_fence03_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement CONSTRUCT_BARRELS_SYMBOL_2006_PARTS[] = {
@@ -325,31 +438,6 @@ constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_840_PARTS[] = {
     {"_worlds_bitmaps_pallet03_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement HOME_WALL01_PARTS[] = {
-    {"_worlds_bitmaps_wall_fill00_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement WALLS_SYMBOL_853E_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_top", BM, 0, 24, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_GATE01_PARTS[] = {
-    {"_worlds_bitmaps_wl_gates01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_GARAG_1_PARTS[] = {
-    {"_worlds__HOME_wall01", MC, 253.9, 9, 1, 0, 0, 1},
-    {"_worlds__HOME_wall01", MC, 509.9, 9, 1, 0, 0, 1},
-    {"_worlds__HOME_wall01", MC, -0.849, 9, 1, 0, 0, 1},
-    {"_worlds__Walls_Symbol_853e", GR, -0.849, -23.999, 1, 0, 0, 1},
-    {"_worlds__Walls_Symbol_853e", GR, 253.9, -23.999, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 733.15, 2.85, 1.4208831787109375, 0, 0, 1.1956787109375},
-    {"_worlds__Walls_Symbol_853e", GR, 478.85, -23.999, 1, 0, 0, 1},
-    {"_worlds__HOME_gate01", MC, 233.6, 45.7, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 17, 36.9, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 509, 36.9, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement CONSTRUCT_SYMBOL_847_PARTS[] = {
     {"_worlds_bitmaps_support02_png", BM, 0, 0, 1, 0, 0, 1},
 };
@@ -362,68 +450,7 @@ constexpr cLevelPlacement CONSTRUCT_SYMBOL_849_PARTS[] = {
     {"_worlds_bitmaps_support_wood_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement BUGGY_MCEMPTY_INS_PARTS[] = {
-    {"shape", SH, 0, 0, 1, 0, 0, 1},
-    {"shape", SH, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CAR_CONTAINER_PARTS[] = {
-    {"_FLD_BUGGY_mcEmpty_ins", MC, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_SIGN_TUBE_PARTS[] = {
-    {"_worlds_bitmaps_sign_tube_jpg", BM, 0, -47.999, 1, 0, 0, 1.75},
-};
-
-constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS1_PARTS[] = {
-    {"_FLD_BONUS__new_bonuses_bitmaps_25_25_0000_png", BM, -14.999, -14.999, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS3_PARTS[] = {
-    {"_FLD_BONUS__new_bonuses_bitmaps_50_50_0000_png", BM, -14.999, -14.999, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS2_PARTS[] = {
-    {"_FLD_BONUS__new_bonuses_bitmaps_100_100_0000_png", BM, -16.999, -16.999, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS4_PARTS[] = {
-    {"_FLD_BONUS__new_bonuses_bitmaps_250_250_0000_png", BM, -19.999, -19.999, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX04C_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box4c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK02_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK01_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2128_PARTS[] = {
-    {"_worlds_bitmaps_car04d_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_1_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2091_PARTS[] = {
-    {"_worlds_bitmaps_palm03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2093_PARTS[] = {
-    {"_worlds_bitmaps_palm02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement LEVEL_FINISH_PARTS[] = {
-    {"_FLD_INTERFACE_bitmaps_finish_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// The 59 collectables in bonus order.
+// The 59 collectables in bonus order: 54 coins, then the five breakables.
 constexpr cLevelPlacement BONUS_CONTAINER_PARTS[] = {
     {"_FLD_BONUS__new_bonuses_bonus1", MC, -1333.149, 210.6, 1, 0, 0, 1},  // 1
     {"_FLD_BONUS__new_bonuses_bonus1", MC, -995.449, 210.6, 1, 0, 0, 1},  // 2
@@ -682,9 +709,10 @@ constexpr cLevelPlacement LEVEL03_PARTS[] = {
     {"_worlds__Ground__grnd_plant_4", GR, 2214.1, 225.15, 0.9003143310546875, 0.4352264404296875, -0.4352264404296875, 0.9003143310546875},  // 174
     {"_worlds__Ground__grnd_dirt_4b", GR, 1910.6, 467, 0.737274169921875, 0.6755828857421875, -0.6755828857421875, 0.737274169921875},  // 175
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GR, 2394.75, 433.55, -0.940277099609375, -0.331146240234375, 0.331146240234375, -0.940277099609375},  // 176
-    // The second hollow and the slopes from x 3035.95; save point 1's tufts. Authored: 203 on the
-    // back strip 18, 207 down strip 80, 208 on its crest with strip 78, 192, 218, 196, 195 and 202 up the back
-    // terrain's rise (strips 2, 6 and 3), 185 on strip 72; grounded as in the drop.
+    // The second hollow, the slopes from x 3035.95, save point 1's tufts and the grass right of
+    // save point 2. Authored: 203 on the back strip 18, 207 down strip 80, 208 on its crest with
+    // strip 78, 192, 218, 196, 195 and 202 up the back terrain's rise (strips 2, 6 and 3), 185 on
+    // strip 72, 205 on the back strip 21; grounded as in the drop. 204 keeps its given place.
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GR, 3501.75, 645.15, -0.90057373046875, 0.4300994873046875, 0.4300994873046875, 0.90057373046875},  // 177
     {"_worlds__Ground__grnd_dirt_Symbol_1842", GR, 3582.2, 629.9, -0.5837554931640625, 0.81048583984375, 0.81048583984375, 0.5837554931640625},  // 178
     {"_worlds__Ground__grnd_dirt_Symbol_1853", GR, 3483.4, 542.6, 0.68109130859375, 0.7292633056640625, 0.7292633056640625, -0.68109130859375},  // 179
@@ -809,8 +837,8 @@ constexpr cLevelPlacement LEVEL03_PARTS[] = {
     {"_worlds__HOME_DOM_2", MC, 6062.6, -710.149, 1, 0, 0, 1},  // 292
     {"_worlds__Construct__Palki_lestnica_Symbol_827", GR, 5287.6, -756.149, 0.98321533203125, -0.179168701171875, 0.179168701171875, 0.98321533203125},  // 293
     {"_worlds__Construct_Symbol_849", GR, 5409.7, -779.799, 1, 0, 0, 1},  // 294
-    // Turned grass: on the back terrain rise, the last of row B, 297 on the back strip 20 right of
-    // save point 2 (authored, grounded as in the drop), and the crest of the lower band.
+    // Turned grass: on the back terrain rise, the last of row B, 297 where the back strips 20
+    // and 21 meet right of save point 2 (authored, grounded as in the drop), and the crest of the lower band.
     {"_worlds__Ground__grnd_plant_4b", GR, 3244.45, 103.55, 0.9149932861328125, -0.40032958984375, 0.40032958984375, 0.9149932861328125},  // 295
     {"_worlds__Ground__grnd_plant_4", GR, 2388.3, -26.899, 1, 0, 0, 1},  // 296
     {"_worlds__Ground__grnd_plant_4b", GR, 2706.9, 11.1, 0.6934051513671875, 0.720550537109375, -0.720550537109375, 0.6934051513671875},  // 297
@@ -845,22 +873,6 @@ constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds_ground3b", GROUND3B_PARTS},
     {"_worlds_ground2", GROUND2_PARTS},
     {"_worlds_ground2a", GROUND2A_PARTS},
-    {"_worlds__HOME_wall03a", HOME_WALL03A_PARTS},
-    {"_worlds__HOME_window08", HOME_WINDOW08_PARTS},
-    {"_worlds__HOME_wall03", HOME_WALL03_PARTS},
-    {"_worlds__HOME_window04", HOME_WINDOW04_PARTS},
-    {"_worlds__HOME_window01", HOME_WINDOW01_PARTS},
-    {"_worlds__HOME_build_shadow01", HOME_BUILD_SHADOW01_PARTS},
-    {"_worlds__HOME_DOM_2", HOME_DOM_2_PARTS},
-    {"_worlds__plant_derevo_Symbol_2094", PLANT_DEREVO_SYMBOL_2094_PARTS},
-    {"_worlds__Construct__Zabor_Symbol_934", CONSTRUCT_ZABOR_SYMBOL_934_PARTS},
-    {"_worlds__HOME_window05a", HOME_WINDOW05A_PARTS},
-    {"_worlds__HOME_door02", HOME_DOOR02_PARTS},
-    {"_worlds__HOME__DOM_1", HOME_DOM_1_PARTS},
-    {"_worlds__plant_3", PLANT_3_PARTS},
-    {"_worlds__plant_S_2", PLANT_S_2_PARTS},
-    {"_worlds__plant_2", PLANT_2_PARTS},
-    {"_worlds__tmp_black_half", TMP_BLACK_HALF_PARTS},
     {"_worlds_ground1", GROUND1_PARTS},
     {"_worlds_ground1b", GROUND1B_PARTS},
     {"_worlds_ground1a", GROUND1A_PARTS},
@@ -868,6 +880,37 @@ constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds_ground1c", GROUND1C_PARTS},
     {"_worlds__Construct___savepoint", CONSTRUCT_SAVEPOINT_PARTS},
     {"_FLD_BONUS__savePoint", BONUS_SAVEPOINT_PARTS},
+    {"_FLD_BUGGY_mcEmpty_ins", BUGGY_MCEMPTY_INS_PARTS},
+    {"car_container", CAR_CONTAINER_PARTS},
+    {"_worlds__machine_sign_tube", MACHINE_SIGN_TUBE_PARTS},
+    {"_FLD_LEVEL_Finish", LEVEL_FINISH_PARTS},
+    {"_FLD_BONUS__new_bonuses_bonus1", BONUS_NEW_BONUSES_BONUS1_PARTS},
+    {"_FLD_BONUS__new_bonuses_bonus3", BONUS_NEW_BONUSES_BONUS3_PARTS},
+    {"_FLD_BONUS__new_bonuses_bonus2", BONUS_NEW_BONUSES_BONUS2_PARTS},
+    {"_FLD_BONUS__new_bonuses_bonus4", BONUS_NEW_BONUSES_BONUS4_PARTS},
+    {"_FLD_BONUS_breakeble_b_box04c", BONUS_BREAKEBLE_B_BOX04C_PARTS},
+    {"_FLD_BONUS_breakeble_b_punk02", BONUS_BREAKEBLE_B_PUNK02_PARTS},
+    {"_FLD_BONUS_breakeble_b_punk01", BONUS_BREAKEBLE_B_PUNK01_PARTS},
+    {"_worlds__HOME_wall03a", HOME_WALL03A_PARTS},
+    {"_worlds__HOME_window08", HOME_WINDOW08_PARTS},
+    {"_worlds__HOME_wall03", HOME_WALL03_PARTS},
+    {"_worlds__HOME_window04", HOME_WINDOW04_PARTS},
+    {"_worlds__HOME_window01", HOME_WINDOW01_PARTS},
+    {"_worlds__HOME_build_shadow01", HOME_BUILD_SHADOW01_PARTS},
+    {"_worlds__HOME_window05a", HOME_WINDOW05A_PARTS},
+    {"_worlds__HOME_door02", HOME_DOOR02_PARTS},
+    {"_worlds__HOME_wall01", HOME_WALL01_PARTS},
+    {"_worlds__Walls_Symbol_853e", WALLS_SYMBOL_853E_PARTS},
+    {"_worlds__HOME_gate01", HOME_GATE01_PARTS},
+    {"_worlds__HOME_DOM_2", HOME_DOM_2_PARTS},
+    {"_worlds__HOME__DOM_1", HOME_DOM_1_PARTS},
+    {"_worlds__HOME__GARAG_1", HOME_GARAG_1_PARTS},
+    {"_worlds__tmp_black_half", TMP_BLACK_HALF_PARTS},
+    {"_worlds__machine_fiish_tube", MACHINE_FIISH_TUBE_PARTS},
+    {"_worlds__machine_sign", MACHINE_SIGN_PARTS},
+    {"_worlds__plant_Symbol_20", PLANT_SYMBOL_20_PARTS},
+    {"_worlds__plant_Symbol_21", PLANT_SYMBOL_21_PARTS},
+    {"_worlds__machine_Car_Symbol_2128", MACHINE_CAR_SYMBOL_2128_PARTS},
     {"_worlds__Ground__grnd_plant_4", GROUND_GRND_PLANT_4_PARTS},
     {"_worlds__Ground__grnd_dirt_4a", GROUND_GRND_DIRT_4A_PARTS},
     {"_worlds__Ground__grnd_dirt_Symbol_1853", GROUND_GRND_DIRT_SYMBOL_1853_PARTS},
@@ -885,10 +928,6 @@ constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds__Ground__grnd_plant_Symbol_1947", GROUND_GRND_PLANT_SYMBOL_1947_PARTS},
     {"_worlds__Ground__grnd_dirt_4b", GROUND_GRND_DIRT_4B_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_31", GROUND_GRND_ROCK_SYMBOL_31_PARTS},
-    {"_worlds__machine_fiish_tube", MACHINE_FIISH_TUBE_PARTS},
-    {"_worlds__machine_sign", MACHINE_SIGN_PARTS},
-    {"_worlds__plant_Symbol_20", PLANT_SYMBOL_20_PARTS},
-    {"_worlds__plant_Symbol_21", PLANT_SYMBOL_21_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1959", GROUND_GRND_PLANT_SYMBOL_1959_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_35", GROUND_GRND_ROCK_SYMBOL_35_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1960", GROUND_GRND_PLANT_SYMBOL_1960_PARTS},
@@ -897,6 +936,14 @@ constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds__Ground__grnd_rock_Symbol_30", GROUND_GRND_ROCK_SYMBOL_30_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1958", GROUND_GRND_PLANT_SYMBOL_1958_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1951", GROUND_GRND_PLANT_SYMBOL_1951_PARTS},
+    {"_worlds__plant_derevo_Symbol_2094", PLANT_DEREVO_SYMBOL_2094_PARTS},
+    {"_worlds__plant_3", PLANT_3_PARTS},
+    {"_worlds__plant_S_2", PLANT_S_2_PARTS},
+    {"_worlds__plant_2", PLANT_2_PARTS},
+    {"_worlds__plant_S_1", PLANT_S_1_PARTS},
+    {"_worlds__plant_derevo_Symbol_2091", PLANT_DEREVO_SYMBOL_2091_PARTS},
+    {"_worlds__plant_derevo_Symbol_2093", PLANT_DEREVO_SYMBOL_2093_PARTS},
+    {"_worlds__Construct__Zabor_Symbol_934", CONSTRUCT_ZABOR_SYMBOL_934_PARTS},
     {"_worlds__Construct__barrels_Symbol_2006", CONSTRUCT_BARRELS_SYMBOL_2006_PARTS},
     {"_worlds__Construct__Palki_lestnica_Symbol_841", CONSTRUCT_PALKI_LESTNICA_SYMBOL_841_PARTS},
     {"_worlds__Construct__boxes_Symbol_2017", CONSTRUCT_BOXES_SYMBOL_2017_PARTS},
@@ -908,29 +955,10 @@ constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds__Construct__Palki_lestnica_Symbol_837", CONSTRUCT_PALKI_LESTNICA_SYMBOL_837_PARTS},
     {"_worlds__Construct__boxes_Symbol_2010", CONSTRUCT_BOXES_SYMBOL_2010_PARTS},
     {"_worlds__Construct__Palki_lestnica_Symbol_840", CONSTRUCT_PALKI_LESTNICA_SYMBOL_840_PARTS},
-    {"_worlds__HOME_wall01", HOME_WALL01_PARTS},
-    {"_worlds__Walls_Symbol_853e", WALLS_SYMBOL_853E_PARTS},
-    {"_worlds__HOME_gate01", HOME_GATE01_PARTS},
-    {"_worlds__HOME__GARAG_1", HOME_GARAG_1_PARTS},
     {"_worlds__Construct_Symbol_847", CONSTRUCT_SYMBOL_847_PARTS},
     {"_worlds__Construct__Palki_lestnica_Symbol_827", CONSTRUCT_PALKI_LESTNICA_SYMBOL_827_PARTS},
     {"_worlds__Construct_Symbol_849", CONSTRUCT_SYMBOL_849_PARTS},
-    {"_FLD_BUGGY_mcEmpty_ins", BUGGY_MCEMPTY_INS_PARTS},
-    {"car_container", CAR_CONTAINER_PARTS},
-    {"_worlds__machine_sign_tube", MACHINE_SIGN_TUBE_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus1", BONUS_NEW_BONUSES_BONUS1_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus3", BONUS_NEW_BONUSES_BONUS3_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus2", BONUS_NEW_BONUSES_BONUS2_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus4", BONUS_NEW_BONUSES_BONUS4_PARTS},
-    {"_FLD_BONUS_breakeble_b_box04c", BONUS_BREAKEBLE_B_BOX04C_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk02", BONUS_BREAKEBLE_B_PUNK02_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk01", BONUS_BREAKEBLE_B_PUNK01_PARTS},
     {"BONUS_CONTAINER", BONUS_CONTAINER_PARTS},
-    {"_worlds__machine_Car_Symbol_2128", MACHINE_CAR_SYMBOL_2128_PARTS},
-    {"_worlds__plant_S_1", PLANT_S_1_PARTS},
-    {"_worlds__plant_derevo_Symbol_2091", PLANT_DEREVO_SYMBOL_2091_PARTS},
-    {"_worlds__plant_derevo_Symbol_2093", PLANT_DEREVO_SYMBOL_2093_PARTS},
-    {"_FLD_LEVEL_Finish", LEVEL_FINISH_PARTS},
     {"level03", LEVEL03_PARTS},
 };
 
