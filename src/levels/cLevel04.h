@@ -2,13 +2,9 @@
 
 #include "cLevel.h"
 
-// Level 4. Its road and scenery are not laid yet: only the root of the tree.
+// The fifth level played: from a start plateau through a cave, a valley and a pit, back up a
+// staircase to a ledge beside a tall rock and along an upper route to the finish plateau.
 class cLevel04 : public cLevel {
 public:
-    cLevelNode getLevelDescription() override {
-        cLevelNode root;
-        root.name = "level04";
-        root.type = "movie clip";
-        return root;
-    }
+    cLevelNode getLevelDescription() override;
 };
