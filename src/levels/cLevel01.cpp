@@ -669,13 +669,14 @@ constexpr cLevelPlacement LEVEL01_PARTS[] = {
     {"_worlds__Construct_Symbol_850", GR, 9171, 413.85, 1, 0, 0, 1},  // 82
     {"_worlds__Construct_Symbol_850", GR, 9507.15, 413.85, 1, 0, 0, 1},  // 83
     {"_worlds__Construct_Symbol_850", GR, 9845.15, 413.85, 1, 0, 0, 1},  // 84
-    // The end: trees and bushes around the finish. The bushes not given in full are authored on the
-    // last flat (strips at 531.9 to 538), their feet 5 to 10 below the ground line.
+    // The end: trees and bushes around the finish. The bushes not given in full are authored with
+    // their feet (164 below their y) at or up to 11 below the ground line: the first on the descent
+    // to the last flat, the others on it.
     {"_worlds__plant_derevo_Symbol_2094", GR, 10213.7, 161.3, 1, 0, 0, 1},  // 85
-    {"_worlds__plant_3", GR, 10655.4, 342.95, 1, 0, 0, 1},  // 86
-    {"_worlds__plant_3", GR, 10930.15, 356.45, 1, 0, 0, 1},  // 87
+    {"_worlds__plant_3", GR, 10380.35, 342.95, 1, 0, 0, 1},  // 86
+    {"_worlds__plant_3", GR, 10760.15, 368.45, 1, 0, 0, 1},  // 87
     {"_worlds__plant_3", GR, 11580.35, 371.95, 1, 0, 0, 1},  // 88
-    {"_worlds__plant_3", GR, 11854.65, 362.45, 1, 0, 0, 1},  // 89
+    {"_worlds__plant_3", GR, 11854.65, 369.45, 1, 0, 0, 1},  // 89
     {"_worlds__plant_derevo_Symbol_2094", GR, 12064.4, 142.9, 1, 0, 0, 1},  // 90
     {"_worlds__plant_S_3", GR, 6267.95, 206.85, 1, 0, 0, 1},  // 91
     {"_worlds_tmp_wall", MC, 5669.1, 189.65, 1, 0, 0, 1},  // 92
