@@ -558,6 +558,94 @@ TEST_F(cLevel01Scenery, GroundDecorationRows) {
     }
 }
 
+// The name families of the root children: placements, distinct symbols, and how many stand in
+// the background [0-92], the middle layer [166-393] and the foreground [396-453].
+TEST_F(cLevel01Scenery, NameFamilies) {
+    struct sFamily {
+        const char* prefix;
+        int placements;
+        std::size_t symbols;
+        int background, middle, foreground;
+    };
+    const sFamily families[] = {
+        {"_worlds_ground1", 68, 3, 0, 0, 0},      {"_worlds__Ground__", 134, 25, 0, 134, 0},
+        {"_worlds__Construct", 108, 16, 14, 84, 10}, {"_worlds__plant", 65, 20, 22, 0, 43},
+        {"_worlds__HOME", 43, 12, 43, 0, 0},       {"_worlds__Walls", 21, 3, 11, 8, 2},
+        {"_worlds__machine", 6, 6, 1, 2, 3},       {"_worlds_tmp_wall", 1, 1, 1, 0, 0},
+        {"_FLD_", 6, 2, 1, 0, 0},
+    };
+    int total = 0;
+    for (const sFamily& f : families) {
+        SCOPED_TRACE(f.prefix);
+        std::set<std::string> names;
+        int placements = 0, background = 0, middle = 0, foreground = 0;
+        for (std::size_t i = 0; i < m_root.children.size(); ++i) {
+            if (!startsWith(child(i).name, f.prefix)) continue;
+            ++placements;
+            names.insert(child(i).name);
+            background += i <= 92 ? 1 : 0;
+            middle += i >= 166 && i <= 393 ? 1 : 0;
+            foreground += i >= 396 ? 1 : 0;
+        }
+        EXPECT_EQ(placements, f.placements);
+        EXPECT_EQ(names.size(), f.symbols);
+        EXPECT_EQ(background, f.background);
+        EXPECT_EQ(middle, f.middle);
+        EXPECT_EQ(foreground, f.foreground);
+        total += placements;
+    }
+    EXPECT_EQ(total + 2, 454) << "with the vehicle's layer and the bonus container";
+}
+
+// Groups of the middle layer's props and stretches of the foreground, left to right along the
+// course: their root children, and the extent of their positions.
+TEST_F(cLevel01Scenery, GroupsAndStretchesAlongTheCourse) {
+    struct sGroup {
+        const char* label;
+        const char* indices;
+        double x0, x1, y0, y1;
+    };
+    const sGroup groups[] = {
+        {"props 1, right of the start", "182-185", -277.999, 288, 235.25, 292.35},
+        {"props 2, a plank", "388", 1371.3, 1371.3, 349.75, 349.75},
+        {"props 3, a pipe", "193", 1856.5, 1856.5, 204.15, 204.15},
+        {"props 4, by the first save point", "212-213,219-223,237-238", 2511.5, 2787.65, -35.649, 30.35},
+        {"props 5, on a wall top", "233-236,239-241", 2929.45, 3036.6, 67.85, 153.9},
+        {"props 6, before the lower storey", "314-322", 3244.9, 3363.4, 206.6, 291.1},
+        {"props 7, on the roof", "242-270,295-296", 3400.4, 3983.35, -256.099, -122.649},
+        {"props 8, a car", "294", 4240.6, 4240.6, 239.85, 239.85},
+        {"props 9, on the low building", "272-276", 4377.1, 4590.55, -87.399, 14.6},
+        {"props 10, the pile on the flat", "280-289,303-311,313", 4477.45, 4992.55, 188.1, 288.9},
+        {"props 11, wall tops", "312,323-325", 4936.35, 5637, 160.45, 160.45},
+        {"props 12, the deck", "370-371", 9095.2, 9348.2, 263.5, 263.5},
+        {"foreground 1, the start", "397-403", -952.899, -371.249, -74.949, 286.3},
+        {"foreground 2, the truck", "404-406", 1854.8, 2267.5, 6.55, 235.9},
+        {"foreground 3", "407", 3894.25, 3894.25, 248.35, 248.35},
+        {"foreground 4, the water tower", "408", 4975.7, 4975.7, -98.799, -98.799},
+        {"foreground 5", "409-410", 5586.3, 5626.7, 19.6, 283.35},
+        {"foreground 6, the descent", "431-433", 6384.3, 6545.85, 79.25, 333.85},
+        {"foreground 7, valley and climb", "434-448", 7038.95, 7849.1, 170.5, 608.5},
+        {"foreground 8, grass tufts", "411-415", 7894.35, 8104.35, 237.35, 289.85},
+        {"foreground 9, under the deck", "429-430,452-453", 8845.9, 9340.9, 264.65, 389.1},
+        {"foreground 10", "449-451", 9773.6, 9969.7, 156, 370.8},
+        {"foreground 11, the finish", "396,416-428", 11135.65, 12362.7, 170.45, 484.6},
+    };
+    for (const sGroup& g : groups) {
+        SCOPED_TRACE(g.label);
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (std::size_t i : indexList(g.indices)) {
+            x0 = std::min(x0, child(i).x);
+            x1 = std::max(x1, child(i).x);
+            y0 = std::min(y0, child(i).y);
+            y1 = std::max(y1, child(i).y);
+        }
+        EXPECT_EQ(x0, g.x0);
+        EXPECT_EQ(x1, g.x1);
+        EXPECT_EQ(y0, g.y0);
+        EXPECT_EQ(y1, g.y1);
+    }
+}
+
 // The 22 turned pieces of the ground decoration follow the slope, each with its angle.
 TEST_F(cLevel01Scenery, TurnedGroundDecoration) {
     struct sTurn {
