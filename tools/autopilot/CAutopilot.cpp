@@ -15,7 +15,9 @@ constexpr double WRECK_WORTH = 1e6;
 constexpr double FINISH_OFFSET = 2500.0;  // the finish counts this much farther than a coin
 constexpr double UPSIDE_DOWN = 400.0;
 constexpr double PER_DEATH_FRAME = 150.0;
-constexpr int STALL_FRAMES = 24 * 8;  // no better play for this long: give up the goal
+constexpr int STALL_FRAMES = 24 * 5;  // no better play for this long: give up the goal
+constexpr double SPEED_WORTH = 1.0;   // per unit the buggy's speed would bring it nearer in LOOK_AHEAD frames
+constexpr double LOOK_AHEAD = 6.0;
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -72,6 +74,13 @@ double CAutopilot::judge(CNode& node) {
         score += PER_DEATH_FRAME * s.waitBeforeDeath + 3.0 * tilt - 0.1 * std::min(way, 5000.0);
     } else {
         score -= way;
+        // Speed toward the goal counts too: jumps want it.
+        if (way < CCourseMap::FAR / 2) {
+            const double ahead = node.goal == CCourseMap::FINISH
+                                     ? m_map->distance(CCourseMap::FINISH, s.x + LOOK_AHEAD * s.vx, s.y + LOOK_AHEAD * s.vy) + FINISH_OFFSET
+                                     : m_map->distance(node.goal, s.x + LOOK_AHEAD * s.vx, s.y + LOOK_AHEAD * s.vy);
+            if (ahead < CCourseMap::FAR / 2) score += SPEED_WORTH * (way - ahead);
+        }
         if (tilt > 100.0) score -= UPSIDE_DOWN;
         score -= PER_DEATH_FRAME * s.waitBeforeDeath;
     }

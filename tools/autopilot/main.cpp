@@ -6,6 +6,7 @@
 //             [--wreck-after-save-point I] [--budget SECONDS] [--seed N] [--beam B]
 //             [--segment FRAMES] [--max-frames N] [--path FILE] [--json FILE]
 //             [--assets DIR] [--verbose]
+//   autopilot --replay FILE.replay --path FILE     the path of a replay, without a search
 //
 // --path writes the buggy's place in every frame of the clean run ("x y" lines) for the
 // overview tool; --json writes the clean run's JSON line. The exit status is 0 when the
@@ -48,7 +49,7 @@ std::string makeStorage() {
 
 int main(int argc, char** argv) {
     CAutopilot::COptions options;
-    std::string out, pathFile, jsonFile;
+    std::string out, pathFile, jsonFile, replayFile;
     std::string assets = std::string(ROVANEL_BINARY_DIR) + "/assets";
     if (const char* env = std::getenv("ROVANEL_ASSETS"); env && *env) assets = env;
     for (int i = 1; i < argc; ++i) {
@@ -70,7 +71,32 @@ int main(int argc, char** argv) {
         else if (arg == "--json" && (v = next())) jsonFile = v;
         else if (arg == "--assets" && (v = next())) assets = v;
         else if (arg == "--verbose") options.verbose = true;
+        else if (arg == "--replay" && (v = next())) replayFile = v;
         else return usage();
+    }
+    auto writePath = [&](const cReplay& replay, const std::string& storageDir) {
+        CGameProcess play(replay.level, assets, storageDir);
+        std::ofstream path(pathFile);
+        for (const auto& input : replay.frames) {
+            play.step(input);
+            if (cGame* g = play.game(); g != nullptr && g->isBuilt() && g->car() != nullptr) {
+                path << g->car()->getCarPosX() << " " << g->car()->getCarPosY() << "\n";
+            }
+        }
+    };
+    if (!replayFile.empty()) {
+        cReplay replay;
+        std::string error;
+        if (pathFile.empty()) return usage();
+        if (!cReplay::load(replayFile, replay, error)) {
+            std::cerr << "autopilot: " << error << "\n";
+            return 2;
+        }
+        const std::string storageDir = makeStorage();
+        writePath(replay, storageDir);
+        std::error_code ignored;
+        std::filesystem::remove_all(storageDir, ignored);
+        return 0;
     }
     if (out.empty() || options.level < 1 || options.level > 9 || options.beam < 1 || options.segmentFrames < 1 ||
         options.segmentFrames > 200 || options.stars < 0 || options.stars > 3 || options.wrecks < 0) {
@@ -113,16 +139,7 @@ int main(int argc, char** argv) {
     if (!jsonFile.empty()) {
         std::ofstream(jsonFile) << json << "\n";
     }
-    if (!pathFile.empty()) {
-        CGameProcess play(options.level, assets, storage);
-        std::ofstream path(pathFile);
-        for (const auto& input : found.replay.frames) {
-            play.step(input);
-            if (cGame* g = play.game(); g != nullptr && g->isBuilt() && g->car() != nullptr) {
-                path << g->car()->getCarPosX() << " " << g->car()->getCarPosY() << "\n";
-            }
-        }
-    }
+    if (!pathFile.empty()) writePath(found.replay, storage);
     std::filesystem::remove_all(storage, ignored);
     const bool asked = json.find("\"finished\":true") != std::string::npos && status == 0;
     return asked ? 0 : 1;
