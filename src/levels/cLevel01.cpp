@@ -1072,9 +1072,8 @@ constexpr cLevelPlacement LEVEL01_PARTS[] = {
     {"_worlds__plant_derevo_Symbol_2093", GR, 6545.85, 82.95, 0.9332122802734375, 0.3583526611328125, -0.3583526611328125, 0.9332122802734375},  // 431
     {"_worlds__plant_derevo_Symbol_2092", GR, 6384.3, 79.25, 0.9941558837890625, 0.1046142578125, -0.1046142578125, 0.9941558837890625},  // 432
     {"_worlds__plant_S_2", GR, 6460.05, 333.85, 1, 0, 0, 1},  // 433
-    // The valley and the climb, the densest stretch: grass tufts low down, then palms and bushes;
-    // the tufts not given in full are authored on the valley floor (637.4), their feet 10 to 30
-    // below it.
+    // The valley and the climb, the densest stretch: grass tufts low down on the valley floor, then
+    // palms and bushes up the climb.
     {"_worlds__plant_trava_Symbol_1992", GR, 7177.8, 605.8, 0.9941558837890625, 0.1047515869140625, -0.1047515869140625, 0.9941558837890625},  // 434
     {"_worlds__plant_Symbol_2030", GR, 7228.9, 591.3, 1, 0, 0, 1},  // 435
     {"_worlds__plant_Symbol_2031", GR, 7330.9, 541.35, 1, 0, 0, 1},  // 436
