@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../level1/LevelTreeWalk.h"
-#include "cLevel04.h"
+#include "levels/cLevel04.h"
 
 using namespace level_test;
 
