@@ -548,6 +548,8 @@ constexpr cLevelPlacement LEVEL06_PARTS[] = {
     // The long house at the building site.
     {"_worlds__HOME_DOM_2", MC, -2393.449, -710.049, 1, 0, 0, 1},
     // The two left dirt patches of the row along the storey-2 slabs and the back strips of the rise.
+    // The x of this row's inner pieces are authored: gaps of 107 to 127.15 (both used), eleven pieces
+    // before save point 1 and two after it, the last at -938.699.
     {"_worlds__Ground__grnd_dirt_4", GR, -2277.249, -201.699, 1, 0, 0, 1},
     {"_worlds__Ground__grnd_dirt_4", GR, -2166.249, -201.699, 1, 0, 0, 1},
     // Back wall, storey 3 continued, then storeys 1 and 2 column by column.
@@ -582,7 +584,8 @@ constexpr cLevelPlacement LEVEL06_PARTS[] = {
     {"_worlds__HOME__DOM_1", MC, 437.8, -937.499, 1, 0, 0, 1},
     {"_worlds__plant_derevo_Symbol_2094", GR, 1504.3, -825.599, 1, 0, 0, 1},
     {"_worlds__HOME__GARAG_1", MC, 917.85, -686.999, 1, 0, 0, 1},
-    // The right eleven grass tufts of the row along the high ground, over the back strips there.
+    // The right eleven grass tufts of the row along the high ground, over the back strips there. The
+    // x not given are authored: gaps of 98.7 to 111.35 (both used), 18 pieces before save point 3.
     {"_worlds__Ground__grnd_plant_4", GR, 1477.6, -428.199, 1, 0, 0, 1},
     {"_worlds__Ground__grnd_plant_4", GR, 1578.85, -428.199, 1, 0, 0, 1},
     {"_worlds__Ground__grnd_plant_4", GR, 1684.25, -428.199, 1, 0, 0, 1},
@@ -827,7 +830,9 @@ constexpr cLevelPlacement LEVEL06_PARTS[] = {
     {"_worlds__Construct__Cement_Symbol_802", GR, 919, -454.849, 0.5, -0.86602783203125, 0.86602783203125, 0.5},
     {"_worlds__Construct__Cement_Symbol_804", GR, 941.7, -454.399, 1, 0, 0, 1},
     // Down from the high ground: two dirt patches, then the dirt row along the lower ground, the
-    // mirrored stone within it.
+    // mirrored stone within it. The row's x not given are authored: gaps of 93.75 to 117.55 (both
+    // used) but the 55 the level gives, three pieces before save point 3, the stone between the
+    // third and the fourth.
     {"_worlds__Ground__grnd_dirt_4a", GR, 1624.25, -386.299, 0.9085235595703125, 0.41485595703125, -0.41485595703125, 0.9085235595703125},
     {"_worlds__Ground__grnd_dirt_4", GR, 1778.95, -310.149, 0.9921722412109375, 0.1211395263671875, -0.1211395263671875, 0.9921722412109375},
     {"_worlds__Ground__grnd_dirt_4", GR, 1898.3, -293.549, 0.998992919921875, -0.0000152587890625, 0.0000152587890625, 0.998992919921875},
@@ -869,7 +874,8 @@ constexpr cLevelPlacement LEVEL06_PARTS[] = {
     {"_worlds__Construct__boxes_Symbol_2016", GR, 2589.3, -500.999, 1, 0, 0, 1},
     {"_worlds__Construct__boxes_Symbol_2016", GR, 2545.8, -543.499, 1, 0, 0, 1},
     {"_worlds__Construct__boxes_Symbol_2016", GR, 2589.3, -543.499, 1, 0, 0, 1},
-    // The garages in front of the wall-panel building, and the grass row along the finish ground.
+    // The garages in front of the wall-panel building, and the grass row along the finish ground
+    // (its inner x authored: gaps of 101.25 to 109.75, both used).
     {"_worlds__HOME__GARAG_1", MC, 2631.85, -544.499, 1, 0, 0, 1},
     {"_worlds__Ground__grnd_plant_4", GR, 4051.4, -371.099, 1, 0, 0, 1},
     {"_worlds__HOME__GARAG_1", MC, 3365.65, -544.499, 1, 0, 0, 1},
@@ -885,7 +891,8 @@ constexpr cLevelPlacement LEVEL06_PARTS[] = {
     {"_worlds__machine_Excavator_Symbol_824", GR, 4384.5, -430.049, 1, 0, 0, 1},
     {"_worlds__machine_Excavator_Symbol_816_a", GR, 4192.75, -653.999, 1, 0, 0, 1},
     {"_worlds__machine_Excavator_Symbol_821", GR, 4067.85, -650.999, 1, 0, 0, 1},
-    // Beyond the finish: rocks and grass down to the last row, and the grass row along it.
+    // Beyond the finish: rocks and grass down to the last row, and the grass row along it (its
+    // inner x authored: gaps of 101.25 to 109.75, both used).
     {"_worlds__Ground__grnd_rock_Symbol_31", GR, 5303.2, -274.599, 1, 0, 0, 1},
     {"_worlds__Ground__grnd_rock_Symbol_42", GR, 5213.75, -385.599, 0.86602783203125, 0.5, -0.5, 0.86602783203125},
     {"_worlds__Ground__grnd_plant_4b", GR, 5008.4, -376.999, 0.9920654296875, 0.1224517822265625, -0.1224517822265625, 0.9920654296875},
