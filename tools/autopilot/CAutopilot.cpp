@@ -13,8 +13,8 @@ constexpr double COIN_WORTH = 10000.0;
 constexpr double SAVE_POINT_WORTH = 3000.0;
 constexpr double WRECK_WORTH = 1e6;
 constexpr double FINISH_OFFSET = 2500.0;  // the finish counts this much farther than a coin
-constexpr double UPSIDE_DOWN = 400.0;
-constexpr double PER_DEATH_FRAME = 150.0;
+constexpr double UPSIDE_DOWN = 3000.0;
+constexpr double PER_DEATH_FRAME = 2000.0;  // a wreck on the way costs more than a coin
 constexpr int STALL_FRAMES = 24 * 5;  // no better play for this long: give up the goal
 constexpr double SPEED_WORTH = 1.0;   // per unit the buggy's speed would bring it nearer in LOOK_AHEAD frames
 constexpr double LOOK_AHEAD = 6.0;
@@ -125,19 +125,39 @@ cReplay CAutopilot::replayOf(int id) const {
 CAutopilot::CFound CAutopilot::run() {
     using clock = std::chrono::steady_clock;
     const auto began = clock::now();
-    auto seconds = [&] { return std::chrono::duration<double>(clock::now() - began).count(); };
+    std::function<double()> seconds = [&] { return std::chrono::duration<double>(clock::now() - began).count(); };
     CFound found;
+    while (!search(found, seconds)) {
+        if (m_options.verbose) std::fprintf(stderr, "autopilot: %.1fs: again from the start\n", seconds());
+    }
+    found.seconds = seconds();
+    if (m_options.verbose && found.ok) {
+        std::string missed;
+        for (std::size_t i = 0; i < m_facts.entries.size(); ++i) {
+            if (m_facts.entries[i].coin && !found.last.isTaken(static_cast<int>(i))) {
+                missed += ' ';
+                missed += std::to_string(i);
+            }
+        }
+        std::fprintf(stderr, "autopilot: coin entries left:%s\n", missed.c_str());
+    }
+    return found;
+}
+
+bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
     CBranchPool pool;
+    m_nodes.clear();
     // The first frame builds the level; no input can act in it.
     m_prefix.assign(1, cReplay::cFrameInput());
     CNode root;
     std::string error;
     if (!pool.start(m_options.makeGame, m_prefix, m_options.cell, root.state, m_facts, error)) {
         found.message = error;
-        return found;
+        return true;
     }
-    m_map = std::make_unique<CCourseMap>(m_facts);
-    m_givenUp.assign(m_facts.entries.size(), false);
+    if (!m_map) m_map = std::make_unique<CCourseMap>(m_facts);
+    if (m_givenUpAtStart.size() != m_facts.entries.size()) m_givenUpAtStart.assign(m_facts.entries.size(), false);
+    m_givenUp = m_givenUpAtStart;
     m_coinsNeeded = coinsForStars(m_options.stars, m_facts.numCoins);
     root.state.id = 0;
     m_nodes.push_back(root);
@@ -246,6 +266,11 @@ CAutopilot::CFound CAutopilot::run() {
             if (m_options.verbose) {
                 std::fprintf(stderr, "autopilot: frame %d: coin entry %d given up\n", frame, goal);
             }
+            if (m_options.restartOnGiveUp) {
+                m_givenUpAtStart[static_cast<std::size_t>(goal)] = true;
+                pool.dropAll();
+                return false;
+            }
         }
         // Like plays are merged: the best of each kind goes on.
         std::unordered_map<std::uint64_t, int> kinds;
@@ -292,14 +317,6 @@ CAutopilot::CFound CAutopilot::run() {
         }
     }
     if (!found.ok && found.message.empty()) found.message = "no play reached the finish as asked";
-    if (m_options.verbose && found.ok) {
-        std::string missed;
-        for (std::size_t i = 0; i < m_facts.entries.size(); ++i) {
-            if (m_facts.entries[i].coin && !found.last.isTaken(static_cast<int>(i))) missed += " " + std::to_string(i);
-        }
-        std::fprintf(stderr, "autopilot: coin entries left:%s\n", missed.c_str());
-    }
     pool.dropAll();
-    found.seconds = seconds();
-    return found;
+    return true;
 }

@@ -31,6 +31,9 @@ public:
         int maxFrames = 9000;
         double cell = 8.0;
         bool verbose = false;
+        // When a coin is given up, start again from the level's start with it given up from
+        // the first frame, so that no time (and no run-up) is lost on it.
+        bool restartOnGiveUp = true;
         std::function<std::unique_ptr<CGameProcess>()> makeGame;
     };
     struct CFound {
@@ -50,6 +53,8 @@ public:
     CFound run();
 
 private:
+    // One search from the start; false when it stopped to start again.
+    bool search(CFound& found, const std::function<double()>& seconds);
     struct CNode {
         int parent = -1;
         CBranchPool::CSegment segment;
@@ -71,6 +76,7 @@ private:
     std::unique_ptr<CCourseMap> m_map;
     std::vector<CNode> m_nodes;  // every play made, by id
     std::vector<bool> m_givenUp;
+    std::vector<bool> m_givenUpAtStart;
     int m_coinsNeeded = 0;
     std::vector<cReplay::cFrameInput> m_prefix;
 };
