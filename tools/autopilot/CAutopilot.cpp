@@ -16,7 +16,7 @@ constexpr double FINISH_OFFSET = 2500.0;  // the finish counts this much farther
 constexpr double UPSIDE_DOWN = 3000.0;
 constexpr double PER_DEATH_FRAME = 2000.0;  // a wreck on the way costs more than a coin
 constexpr int STALL_FRAMES = 24 * 5;  // no better play for this long: give up the goal
-constexpr double SPEED_WORTH = 1.0;   // per unit the buggy's speed would bring it nearer in LOOK_AHEAD frames
+constexpr double SPEED_WORTH = 3.0;   // per unit the buggy's speed would bring it nearer in LOOK_AHEAD frames
 constexpr double LOOK_AHEAD = 6.0;
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
@@ -148,7 +148,8 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
     CBranchPool pool;
     m_nodes.clear();
     // The first frame builds the level; no input can act in it.
-    m_prefix.assign(1, cReplay::cFrameInput());
+    m_prefix = m_options.start;
+    if (m_prefix.empty()) m_prefix.assign(1, cReplay::cFrameInput());
     CNode root;
     std::string error;
     if (!pool.start(m_options.makeGame, m_prefix, m_options.cell, root.state, m_facts, error)) {

@@ -35,6 +35,9 @@ public:
         // the first frame, so that no time (and no run-up) is lost on it.
         bool restartOnGiveUp = true;
         std::function<std::unique_ptr<CGameProcess>()> makeGame;
+        // Input played before the search begins (a recorded or scripted start); empty: the
+        // build frame only.
+        std::vector<cReplay::cFrameInput> start;
     };
     struct CFound {
         bool ok = false;

@@ -8,6 +8,9 @@
 //             [--assets DIR] [--verbose]
 //   autopilot --replay FILE.replay --path FILE     the path of a replay, without a search
 //
+// --start FILE.replay plays that input first (from the build frame on) and searches on from
+// where it leaves the buggy.
+//
 // --path writes the buggy's place in every frame of the clean run ("x y" lines) for the
 // overview tool; --json writes the clean run's JSON line. The exit status is 0 when the
 // clean run finished as asked, 1 when no such play was found, 2 on bad options.
@@ -36,7 +39,7 @@ int usage() {
     std::cerr << "usage: autopilot --level N --out FILE.replay [--stars S] [--all-save-points] [--wrecks W]\n"
                  "                 [--wreck-after-save-point I] [--budget SECONDS] [--seed N] [--beam B]\n"
                  "                 [--segment FRAMES] [--max-frames N] [--path FILE] [--json FILE]\n"
-                 "                 [--assets DIR] [--verbose]\n";
+                 "                 [--assets DIR] [--start FILE] [--verbose]\n";
     return 2;
 }
 
@@ -49,7 +52,7 @@ std::string makeStorage() {
 
 int main(int argc, char** argv) {
     CAutopilot::COptions options;
-    std::string out, pathFile, jsonFile, replayFile;
+    std::string out, pathFile, jsonFile, replayFile, startFile;
     std::string assets = std::string(ROVANEL_BINARY_DIR) + "/assets";
     if (const char* env = std::getenv("ROVANEL_ASSETS"); env && *env) assets = env;
     for (int i = 1; i < argc; ++i) {
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
         else if (arg == "--assets" && (v = next())) assets = v;
         else if (arg == "--verbose") options.verbose = true;
         else if (arg == "--replay" && (v = next())) replayFile = v;
+        else if (arg == "--start" && (v = next())) startFile = v;
         else return usage();
     }
     auto writePath = [&](const cReplay& replay, const std::string& storageDir) {
@@ -101,6 +105,15 @@ int main(int argc, char** argv) {
     if (out.empty() || options.level < 1 || options.level > 9 || options.beam < 1 || options.segmentFrames < 1 ||
         options.segmentFrames > 200 || options.stars < 0 || options.stars > 3 || options.wrecks < 0) {
         return usage();
+    }
+    if (!startFile.empty()) {
+        cReplay start;
+        std::string error;
+        if (!cReplay::load(startFile, start, error) || start.level != options.level) {
+            std::cerr << "autopilot: " << (error.empty() ? "the start replay is of another level" : error) << "\n";
+            return 2;
+        }
+        options.start = start.frames;
     }
     const std::string storage = makeStorage();
     options.makeGame = [&]() { return std::make_unique<CGameProcess>(options.level, assets, storage); };
