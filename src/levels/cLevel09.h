@@ -2,13 +2,10 @@
 
 #include "cLevel.h"
 
-// Level 9. Its road and scenery are not laid yet: only the root of the tree.
+// The ninth and last level played: floors rising in steps past a trough to a rock with a lower
+// cave, an upper tier and a lower floor, a second upper tier, a steep climb, a drop, and the
+// last climb to the final floor.
 class cLevel09 : public cLevel {
 public:
-    cLevelNode getLevelDescription() override {
-        cLevelNode root;
-        root.name = "level09";
-        root.type = "movie clip";
-        return root;
-    }
+    cLevelNode getLevelDescription() override;
 };
