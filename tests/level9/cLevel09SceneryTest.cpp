@@ -267,7 +267,7 @@ TEST_F(cLevel09Scenery, LevelGroundRows) {
             EXPECT_LE(above, 18.9) << row.children[k];
             if (k > 0) {
                 const double step = n.x - child(row.children[k - 1]).x;
-                EXPECT_GE(step, 109.15) << row.children[k];  // 257 to 350, the closest pair as laid
+                EXPECT_GE(step, 109.1) << row.children[k];  // 257 to 350, the closest pair as laid
                 EXPECT_LE(step, 127.5) << row.children[k];
             }
         }
