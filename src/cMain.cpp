@@ -46,7 +46,8 @@ cMain::cMain(IHost& host, const std::string& assetDirectory) : cVectorClip("cMai
     m_stageListeners[3] = stage.addEventListener(cEventType::Activate, [this](const cEvent&) { onActivate(); });
 
     // 4. Several touches at once. A lost graphics context is the backend's affair: the
-    // textures stay in memory and are uploaded again.
+    // textures stay in memory and are uploaded again. The desktop window has no simulated
+    // second touch for the mouse; there the arrow keys drive and lean together.
     stage.setMultitouchEnabled(true);
 
     // 5. The statistics service, if it is switched on.

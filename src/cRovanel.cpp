@@ -165,7 +165,7 @@ void cRovanel::initMusic() {
     }
     if (m_musicOn) {
         startMusic();
-        m_musicChannel->setVolume(MUSIC_VOLUME);
+        if (m_musicChannel) m_musicChannel->setVolume(MUSIC_VOLUME);
     }
 }
 
@@ -177,7 +177,7 @@ void cRovanel::toggleMusic() {
         // Before the track exists there is nothing to start; the switch alone changes.
         if (m_music) {
             startMusic();
-            m_musicChannel->setVolume(MUSIC_VOLUME);
+            if (m_musicChannel) m_musicChannel->setVolume(MUSIC_VOLUME);
         }
     } else if (m_musicChannel) {
         m_musicChannel->stop();
@@ -249,20 +249,17 @@ cSaveData cRovanel::loadData() {
                                 (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
         return static_cast<std::int32_t>(u);
     };
-    bool repaired = false;
+    // Stored values are used as they stand (the screens compare them, so a number out of
+    // range opens every level or lights three or no stars); only a number of levels opened
+    // below 1 is read as 1, so that the first level is always open.
     for (std::size_t i = 0; i < count; ++i) {
-        std::int32_t value = get(i);
+        const std::int32_t value = get(i);
         if (i == 0) {
-            const std::int32_t v = std::clamp<std::int32_t>(value, 1, m_numLevels + 1);
-            repaired = repaired || v != value;
-            data.setNumLevelsOpened(v);
+            data.setNumLevelsOpened(std::max<std::int32_t>(value, 1));
         } else {
-            const std::int32_t v = std::clamp<std::int32_t>(value, 0, 3);
-            repaired = repaired || v != value;
-            data.setStars(static_cast<std::int32_t>(i), v);
+            data.setStars(static_cast<std::int32_t>(i), value);
         }
     }
-    if (repaired) log("Progress file " + m_saveFileName + " held values out of range; they were brought into range");
     return data;
 }
 

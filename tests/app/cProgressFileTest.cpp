@@ -97,15 +97,17 @@ TEST_F(cProgressFileTest, DamagedFilesGiveAUsableRecord) {
     longer.insert(longer.end(), {0xDE, 0xAD, 0xBE, 0xEF});
     cBytes cut = fileOf({3, 2, 1, 0, 0, 0, 0, 0, 0, 0});
     cut.resize(10);  // levels opened, level 1, half of level 2
+    constexpr std::int32_t G = -1515870811;  // 0xA5A5A5A5
+    constexpr std::int32_t H = 1515870810;   // 0x5A5A5A5A
     const cCase cases[] = {
         {"44 bytes: the first 40 count", longer, {5, 3, 2, 1, 0, 0, 0, 0, 0, 0}},
         {"3 bytes", {0, 0, 7}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"empty", {}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {"cut short: whole numbers kept", cut, {3, 2, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"out of range", fileOf({0, 4, -1, 3, 99, -7, 2, 1, 0, 5}), {1, 3, 0, 3, 3, 0, 2, 1, 0, 3}},
-        {"too many levels", fileOf({11, 0, 0, 0, 0, 0, 0, 0, 0, 0}), {10, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"garbage", cBytes(40, 0xA5), {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {"garbage high", cBytes(40, 0x5A), {10, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {"out of range, used as stored", fileOf({0, 4, -1, 3, 99, -7, 2, 1, 0, 5}), {1, 4, -1, 3, 99, -7, 2, 1, 0, 5}},
+        {"more levels than there are", fileOf({50, 0, 0, 0, 0, 0, 0, 0, 0, 0}), {50, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"garbage", cBytes(40, 0xA5), {1, G, G, G, G, G, G, G, G, G}},
+        {"garbage high", cBytes(40, 0x5A), {H, H, H, H, H, H, H, H, H, H}},
     };
     for (const cCase& c : cases) {
         SCOPED_TRACE(c.what);
