@@ -542,3 +542,35 @@ TEST(GameReplays, RecordedSessionPlaysBackTheSame) {
     EXPECT_EQ(env.game()->car()->getCarPosY(), endY);
     EXPECT_EQ(runner.result().toJson(), endJson);
 }
+
+namespace {
+int countLines(cGameTestEnv& env, const std::string& text) {
+    int n = 0;
+    for (const std::string& line : env.host.log().lines()) n += line == text ? 1 : 0;
+    return n;
+}
+}  // namespace
+
+// "Game_Start" at every build of the first level, restarts included, and for no other level;
+// "Game_Completed" only at the finish of the last level.
+TEST(GameAnalytics, StartOnEveryBuildOfTheFirstLevelCompletedAtTheLastFinish) {
+    const std::string start = "Analytics: event Game_Start";
+    const std::string completed = "Analytics: event Game_Completed";
+    {
+        cGameTestEnv env(1);
+        env.step(2);
+        EXPECT_EQ(countLines(env, start), 1);
+        env.root()->changeMode("Game");  // what the restart dialog's OK does
+        env.step(2);
+        EXPECT_EQ(countLines(env, start), 2);
+    }
+    for (int level : {2, 9}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        cGameTestEnv env(level);
+        cReplay replay = loadReplay("test-clean");
+        cReplayRunner runner(env.host);
+        EXPECT_TRUE(runner.run(&replay, 0).finished);
+        EXPECT_EQ(countLines(env, start), 0);
+        EXPECT_EQ(countLines(env, completed), level == 9 ? 1 : 0);
+    }
+}
