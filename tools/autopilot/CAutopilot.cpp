@@ -18,6 +18,7 @@ constexpr double PER_DEATH_FRAME = 2000.0;  // a wreck on the way costs more tha
 constexpr int STALL_FRAMES = 24 * 5;  // no better play for this long: give up the goal
 constexpr double SPEED_WORTH = 3.0;   // per unit the buggy's speed would bring it nearer in LOOK_AHEAD frames
 constexpr double LOOK_AHEAD = 6.0;
+constexpr double AHEAD_WORTH = 0.7 * COIN_WORTH;
 
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
@@ -67,6 +68,9 @@ double CAutopilot::judge(CNode& node) {
         savePoints += s.reached(static_cast<int>(i)) ? 1 : 0;
     }
     double score = COIN_WORTH * s.coins + SAVE_POINT_WORTH * savePoints;
+    // Coins the same buttons held on would still take count nearly as much (a jump that is
+    // under way), unless that look ahead ends in a wreck.
+    if (s.aheadWrecks == s.wrecks && s.aheadCoins > s.coins) score += AHEAD_WORTH * (s.aheadCoins - s.coins);
     const double tilt = std::fabs(std::remainder(s.rotDegrees, 360.0));
     const bool wantWreck = s.wrecks < m_options.wrecks && s.currentSavePoint >= m_options.wreckAfterSavePoint;
     if (wantWreck) {
@@ -179,6 +183,7 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
             if (isNew) {
                 CBranchPool::CRequest request;
                 request.branch = node.checkpoint;
+                request.lookAhead = m_options.lookAhead;
                 requests.push_back(request);
             }
             (void)it;
@@ -230,6 +235,17 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
             if (node.state.finished) {
                 if (accepted(node.state) && (done < 0 || node.state.coins > m_nodes[static_cast<std::size_t>(done)].state.coins)) {
                     done = id;
+                } else if (m_options.verbose && node.state.coins > m_bestRefused) {
+                    m_bestRefused = node.state.coins;
+                    std::string missed;
+                    for (std::size_t i = 0; i < m_facts.entries.size(); ++i) {
+                        if (m_facts.entries[i].coin && !node.state.isTaken(static_cast<int>(i))) {
+                            missed += ' ';
+                            missed += std::to_string(i);
+                        }
+                    }
+                    std::fprintf(stderr, "autopilot: frame %d: finished, not as asked, coin entries left:%s\n",
+                                 node.state.frames, missed.c_str());
                 }
                 continue;
             }

@@ -28,6 +28,7 @@ public:
         int beam = 32;
         int segmentFrames = 6;
         int checkpointEvery = 8;       // rounds between kept plays
+        int lookAhead = 24;            // frames each new play's buttons are held on to see what they bring
         int maxFrames = 9000;
         double cell = 8.0;
         bool verbose = false;
@@ -81,5 +82,6 @@ private:
     std::vector<bool> m_givenUp;
     std::vector<bool> m_givenUpAtStart;
     int m_coinsNeeded = 0;
+    int m_bestRefused = -1;
     std::vector<cReplay::cFrameInput> m_prefix;
 };

@@ -77,23 +77,28 @@ int connectTo(const std::string& address) {
 [[noreturn]] void serve(const std::string& address, std::int32_t id, CGameProcess& game,
                         std::vector<std::uint8_t> extra) {
     int fd = connectTo(address);
+    std::pair<std::int32_t, std::int32_t> ahead{0, 0};
     for (;;) {
         if (fd < 0) ::_exit(3);
         CPlayState state = game.state();
         state.id = id;
+        state.aheadCoins = ahead.first > 0 ? ahead.first : state.coins;
+        state.aheadWrecks = ahead.first > 0 ? ahead.second : state.wrecks;
         std::vector<std::uint8_t> body(sizeof state);
         std::memcpy(body.data(), &state, sizeof state);
         body.insert(body.end(), extra.begin(), extra.end());
         if (!sendMessage(fd, body)) ::_exit(3);
         std::vector<std::uint8_t> order;
         int mine = -1;
+        std::int32_t lookAhead = 0;
         std::vector<CBranchPool::CSegment> play;
         for (;;) {
-            if (!readMessage(fd, order) || order.size() < 2 * sizeof(std::int32_t)) ::_exit(0);  // closed: the branch ends
+            if (!readMessage(fd, order) || order.size() < 3 * sizeof(std::int32_t)) ::_exit(0);  // closed: the branch ends
             std::int32_t firstId = 0, count = 0;
             std::memcpy(&firstId, order.data(), sizeof firstId);
             std::memcpy(&count, order.data() + sizeof firstId, sizeof count);
-            std::size_t at = 2 * sizeof(std::int32_t);
+            std::memcpy(&lookAhead, order.data() + 2 * sizeof firstId, sizeof lookAhead);
+            std::size_t at = 3 * sizeof(std::int32_t);
             for (std::int32_t i = 0; i < count && mine < 0; ++i) {
                 std::int32_t n = 0;
                 if (at + sizeof n > order.size()) ::_exit(5);
@@ -121,6 +126,28 @@ int connectTo(const std::string& address) {
             }
         }
         extra.clear();
+        ahead = {0, 0};
+        if (lookAhead > 0 && !play.empty()) {
+            // A throwaway copy holds the last buttons on and tells what that would bring.
+            int pipeFds[2];
+            if (::pipe(pipeFds) == 0) {
+                pid_t pid = ::fork();
+                if (pid == 0) {
+                    ::close(pipeFds[0]);
+                    CBranchPool::CSegment held = play.back();
+                    held.turn = 0;
+                    for (int f = 0; f < lookAhead; ++f) game.step(CBranchPool::frameInput(held, f));
+                    const CPlayState after = game.state();
+                    const std::int32_t out[2] = {after.coins, after.wrecks};
+                    (void)!::write(pipeFds[1], out, sizeof out);
+                    ::_exit(0);
+                }
+                ::close(pipeFds[1]);
+                std::int32_t in[2] = {0, 0};
+                if (pid > 0 && readAll(pipeFds[0], in, sizeof in)) ahead = {in[0], in[1]};
+                ::close(pipeFds[0]);
+            }
+        }
         fd = connectTo(address);
     }
 }
@@ -270,6 +297,7 @@ bool CBranchPool::expand(const std::vector<CRequest>& requests, std::vector<CPla
         };
         put32(request.firstId);
         put32(static_cast<std::int32_t>(request.plays.size()));
+        put32(request.lookAhead);
         for (const auto& play : request.plays) {
             put32(static_cast<std::int32_t>(play.size()));
             const auto* p = reinterpret_cast<const std::uint8_t*>(play.data());

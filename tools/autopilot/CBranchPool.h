@@ -36,6 +36,7 @@ public:
         int branch = 0;
         std::vector<std::vector<CSegment>> plays;
         int firstId = 0;  // the new branches are numbered firstId, firstId + 1, ...
+        int lookAhead = 0;  // frames the last buttons are held on in a throwaway copy
     };
     using CMakeGame = std::function<std::unique_ptr<CGameProcess>()>;
 

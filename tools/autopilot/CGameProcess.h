@@ -33,6 +33,9 @@ struct CPlayState {
     std::int32_t numSavePointsReached = 0;
     std::int32_t savePointsReached[MAX_SAVE_POINTS] = {};
     std::uint64_t taken[MAX_BONUSES / 64] = {};
+    // Coins and wrecks after a look ahead: the same buttons held on for some frames.
+    std::int32_t aheadCoins = 0;
+    std::int32_t aheadWrecks = 0;
 
     bool isTaken(int index) const { return (taken[index / 64] >> (index % 64)) & 1u; }
     bool reached(int savePoint) const;
