@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelTreeWalk.h"
+#include "../common/LevelTreeWalk.h"
 
 namespace {
 

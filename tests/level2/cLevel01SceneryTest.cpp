@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelTreeWalk.h"
+#include "Level2Matrices.h"
 
 using namespace level_test;
 
@@ -100,9 +100,9 @@ TEST_F(cLevel01Scenery, MatrixClassesByLayer) {
     struct sLayer {
         const char* label;
         std::size_t first, last;
-        std::map<eMatrixClass, int> classes;
+        std::map<eLevel2Matrix, int> classes;
     };
-    using C = eMatrixClass;
+    using C = eLevel2Matrix;
     const sLayer layers[] = {
         {"background", 0, 92, {{C::IDENTITY, 68}, {C::MIRROR, 7}, {C::TURN, 7}, {C::STRETCH, 11}}},
         {"save points", 93, 97, {{C::IDENTITY, 5}}},
@@ -114,7 +114,7 @@ TEST_F(cLevel01Scenery, MatrixClassesByLayer) {
     for (const sLayer& layer : layers) {
         SCOPED_TRACE(layer.label);
         std::map<C, int> got;
-        for (std::size_t i = layer.first; i <= layer.last; ++i) ++got[matrixClass(child(i))];
+        for (std::size_t i = layer.first; i <= layer.last; ++i) ++got[level2MatrixClass(child(i))];
         EXPECT_EQ(got, layer.classes);
     }
     // The two near-turns with a slight shear, stored as they stand.
@@ -305,7 +305,7 @@ TEST_F(cLevel01Scenery, TerrainRun) {
         ASSERT_EQ(kinds.count(s.name), 1u);
         ++counts[s.name];
         EXPECT_EQ(s.type, "movie clip");
-        EXPECT_EQ(matrixClass(s), eMatrixClass::STRETCH);
+        EXPECT_EQ(level2MatrixClass(s), eLevel2Matrix::STRETCH);
         x0 = std::min(x0, s.x);
         x1 = std::max(x1, s.x);
         y0 = std::min(y0, s.y);
@@ -318,7 +318,7 @@ TEST_F(cLevel01Scenery, TerrainRun) {
         EXPECT_EQ(s.children[0].name, kinds.at(s.name).first);
         EXPECT_EQ(s.children[0].x, 0.0);
         EXPECT_EQ(s.children[0].y, 0.0);
-        EXPECT_EQ(matrixClass(s.children[0]), eMatrixClass::IDENTITY);
+        EXPECT_EQ(level2MatrixClass(s.children[0]), eLevel2Matrix::IDENTITY);
     }
     for (const auto& [name, kind] : kinds) EXPECT_EQ(counts[name], kind.second) << name;
     EXPECT_EQ(x0, -939.199);
@@ -523,7 +523,7 @@ TEST_F(cLevel01Scenery, GroundDecorationRows) {
         for (std::size_t i : indexList(row.indices)) {
             const cLevelNode& n = child(i);
             EXPECT_EQ(n.name, symbol) << i;
-            EXPECT_EQ(matrixClass(n), eMatrixClass::IDENTITY) << i;
+            EXPECT_EQ(level2MatrixClass(n), eLevel2Matrix::IDENTITY) << i;
             EXPECT_GE(n.y, row.y0) << i;
             EXPECT_LE(n.y, row.y1) << i;
             xs.push_back(n.x);
@@ -686,9 +686,9 @@ TEST_F(cLevel01Scenery, TurnedGroundDecoration) {
     int mirrored = 0;
     for (std::size_t i = 166; i <= 393; ++i) {
         if (!startsWith(child(i).name, "_worlds__Ground__") || turned.count(i) != 0) continue;
-        const eMatrixClass c = matrixClass(child(i));
-        EXPECT_TRUE(c == eMatrixClass::IDENTITY || c == eMatrixClass::MIRROR) << i;
-        if (c == eMatrixClass::MIRROR) ++mirrored;
+        const eLevel2Matrix c = level2MatrixClass(child(i));
+        EXPECT_TRUE(c == eLevel2Matrix::IDENTITY || c == eLevel2Matrix::MIRROR) << i;
+        if (c == eLevel2Matrix::MIRROR) ++mirrored;
     }
     EXPECT_EQ(mirrored, 6);
 
@@ -734,7 +734,7 @@ TEST_F(cLevel01Scenery, BoxPiles) {
         SCOPED_TRACE(row.label);
         std::vector<double> xs;
         for (std::size_t i : indexList(row.indices)) {
-            EXPECT_EQ(matrixClass(child(i)), eMatrixClass::MIRROR) << i;
+            EXPECT_EQ(level2MatrixClass(child(i)), eLevel2Matrix::MIRROR) << i;
             EXPECT_GE(child(i).y, row.y0) << i;
             EXPECT_LE(child(i).y, row.y1) << i;
             xs.push_back(child(i).x);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelTreeWalk.h"
+#include "Level2Matrices.h"
 
 using namespace level_test;
 
@@ -152,7 +152,7 @@ TEST_F(cLevel01Tree, SpecialNodes) {
         EXPECT_EQ(n.type, "movie clip");
         EXPECT_EQ(n.x, s.x);
         EXPECT_EQ(n.y, s.y);
-        EXPECT_EQ(matrixClass(n), eMatrixClass::IDENTITY);
+        EXPECT_EQ(level2MatrixClass(n), eLevel2Matrix::IDENTITY);
         EXPECT_EQ(n.children.size(), s.children);
     }
     const cLevelNode& picture = child(2).children.at(0);
@@ -160,7 +160,7 @@ TEST_F(cLevel01Tree, SpecialNodes) {
     EXPECT_EQ(picture.type, "bitmap");
     EXPECT_EQ(picture.x, 0.0);
     EXPECT_EQ(picture.y, 0.0);
-    EXPECT_EQ(matrixClass(picture), eMatrixClass::IDENTITY);
+    EXPECT_EQ(level2MatrixClass(picture), eLevel2Matrix::IDENTITY);
 
     for (std::size_t i = 93; i <= 97; ++i) {
         SCOPED_TRACE(i);
@@ -169,7 +169,7 @@ TEST_F(cLevel01Tree, SpecialNodes) {
         EXPECT_EQ(post.type, "movie clip");
         EXPECT_EQ(post.x, -9.199);
         EXPECT_EQ(post.y, -123.099);
-        EXPECT_EQ(matrixClass(post), eMatrixClass::IDENTITY);
+        EXPECT_EQ(level2MatrixClass(post), eLevel2Matrix::IDENTITY);
         ASSERT_EQ(post.children.size(), 2u);
         const cLevelNode& pole = post.children[0];
         EXPECT_EQ(pole.name, "_worlds_bitmaps_sign_tube_jpg");
@@ -185,7 +185,7 @@ TEST_F(cLevel01Tree, SpecialNodes) {
         EXPECT_EQ(sign.type, "bitmap");
         EXPECT_EQ(sign.x, 0.0);
         EXPECT_EQ(sign.y, 38.25);
-        EXPECT_EQ(matrixClass(sign), eMatrixClass::IDENTITY);
+        EXPECT_EQ(level2MatrixClass(sign), eLevel2Matrix::IDENTITY);
         // The pictures relative to the save point.
         EXPECT_NEAR(post.x + pole.x, 11.801, 1e-9);
         EXPECT_NEAR(post.y + pole.y, -90.799, 1e-9);
@@ -198,14 +198,14 @@ TEST_F(cLevel01Tree, SpecialNodes) {
     EXPECT_EQ(empty.type, "movie clip");
     EXPECT_EQ(empty.x, 0.0);
     EXPECT_EQ(empty.y, 0.0);
-    EXPECT_EQ(matrixClass(empty), eMatrixClass::IDENTITY);
+    EXPECT_EQ(level2MatrixClass(empty), eLevel2Matrix::IDENTITY);
     ASSERT_EQ(empty.children.size(), 2u);
     for (const cLevelNode& shape : empty.children) {
         EXPECT_EQ(shape.name, "shape");
         EXPECT_EQ(shape.type, "shape");
         EXPECT_EQ(shape.x, 0.0);
         EXPECT_EQ(shape.y, 0.0);
-        EXPECT_EQ(matrixClass(shape), eMatrixClass::IDENTITY);
+        EXPECT_EQ(level2MatrixClass(shape), eLevel2Matrix::IDENTITY);
     }
     int shapes = 0;
     walk(m_root, [&](const cLevelNode& n, int) { shapes += n.type == "shape" ? 1 : 0; });
@@ -314,11 +314,11 @@ TEST_F(cLevel01Tree, CollectablesWithTheirKindsAndLevelPositions) {
             EXPECT_EQ(n.c, -0.5);
             EXPECT_EQ(n.d, 0.86602783203125);
         } else {
-            EXPECT_EQ(matrixClass(n), eMatrixClass::IDENTITY);
+            EXPECT_EQ(level2MatrixClass(n), eLevel2Matrix::IDENTITY);
         }
         ASSERT_EQ(n.children.size(), 1u);
         const cLevelNode& only = n.children[0];
-        EXPECT_EQ(matrixClass(only), eMatrixClass::IDENTITY);
+        EXPECT_EQ(level2MatrixClass(only), eLevel2Matrix::IDENTITY);
         if (kind.picture != nullptr) {
             EXPECT_EQ(only.name, kind.picture);
             EXPECT_EQ(only.type, "bitmap");

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelTreeWalk.h"
+#include "../common/LevelTreeWalk.h"
 
 using namespace level_test;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../level1/LevelTreeWalk.h"
+#include "../common/LevelTreeWalk.h"
 #include "levels/cLevel04.h"
 
 using namespace level_test;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../level1/LevelTreeWalk.h"
+#include "../common/LevelTreeWalk.h"
 #include "levels/cLevel05.h"
 
 using namespace level_test;
