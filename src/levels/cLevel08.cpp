@@ -1,5 +1,6 @@
 #include "cLevel08.h"
 
+#include "cLevelPlayObjects.h"
 #include "cLevelTable.h"
 
 // The tree of the eighth level played. Every number stands as the level holds it: positions
@@ -13,57 +14,16 @@
 
 namespace {
 
-constexpr eNodeType MC = eNodeType::MOVIE_CLIP;
-constexpr eNodeType GR = eNodeType::GRAPHIC;
-constexpr eNodeType BM = eNodeType::BITMAP;
-constexpr eNodeType SH = eNodeType::SHAPE;
+using namespace level_parts;
 
-// Compositions: what every clip of a name holds, given once. The finish, the save points, the
-// vehicle's layer and the sign post.
-
-constexpr cLevelPlacement LEVEL_FINISH_PARTS[] = {
-    {"_FLD_INTERFACE_bitmaps_finish_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_SAVEPOINT_PARTS[] = {
-    {"_worlds_bitmaps_sign_tube_jpg", BM, 21, 32.3, 1, 0, 0, 1.251953125},
-    {"_worlds_bitmaps_sign_save_png", BM, 0, 38.25, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_SAVEPOINT_PARTS[] = {
-    {"_worlds__Construct___savepoint", MC, -9.199, -123.099, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BUGGY_MCEMPTY_INS_PARTS[] = {
-    {"shape", SH, 0, 0, 1, 0, 0, 1},
-    {"shape", SH, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CAR_CONTAINER_PARTS[] = {
-    {"_FLD_BUGGY_mcEmpty_ins", MC, 0, 0, 1, 0, 0, 1},
-};
+// Compositions: what every clip of a name holds, given once. The sign post (the play objects
+// every level shares are in cLevelPlayObjects.h).
 
 constexpr cLevelPlacement MACHINE_SIGN_TUBE_PARTS[] = {
     {"_worlds_bitmaps_sign_tube_jpg", BM, 0, -47.999, 1, 0, 0, 1.75},
 };
 
 // Coins and breakable boxes; the invisible box holds only an empty clip.
-
-constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS1_PARTS[] = {
-    {"_FLD_BONUS__new_bonuses_bitmaps_25_25_0000_png", BM, -14.999, -14.999, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS2_PARTS[] = {
-    {"_FLD_BONUS__new_bonuses_bitmaps_100_100_0000_png", BM, -16.999, -16.999, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS3_PARTS[] = {
-    {"_FLD_BONUS__new_bonuses_bitmaps_50_50_0000_png", BM, -14.999, -14.999, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_NEW_BONUSES_BONUS4_PARTS[] = {
-    {"_FLD_BONUS__new_bonuses_bitmaps_250_250_0000_png", BM, -19.999, -19.999, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05B_PARTS[] = {
     {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box5b_png", BM, 0, 0, 1, 0, 0, 1},
