@@ -1,6 +1,7 @@
 #include "cGame.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <string_view>
 
@@ -180,6 +181,7 @@ void cGame::gameInit() {
     m_bonuses.clear();
     m_savePoints.clear();
     m_currentSavePointIndex = 0;
+    m_lastBodyPos.reset();
     m_spShiftX = 0;
     m_spShiftY = 100;
     m_spWidth = 30;
@@ -548,18 +550,42 @@ void cGame::updateControls() {
 }
 
 void cGame::checkCollisionWithSavePoints() {
-    const double x = m_carSprite->x();
-    const double y = m_carSprite->y();
+    // A buggy at full speed covers more than a zone's width in one frame, so the zone is taken
+    // when the body point lies in it now or passed through it since the last frame.
+    const cPoint now(m_carSprite->x(), m_carSprite->y());
+    const cPoint from = m_lastBodyPos.value_or(now);
+    m_lastBodyPos = now;
     for (std::size_t i = 1; i < m_savePoints.size(); ++i) {
         const cPoint& sp = m_savePoints[i];
-        if (sp.x <= x && x <= sp.x + m_spWidth && sp.y <= y && y <= sp.y + m_spHeight &&
-            static_cast<int>(i) != m_currentSavePointIndex) {
+        if (static_cast<int>(i) != m_currentSavePointIndex &&
+            isSegmentInRect(from, now, sp.x, sp.y, sp.x + m_spWidth, sp.y + m_spHeight)) {
             m_currentSavePointIndex = static_cast<int>(i);
             m_savePointsReached.push_back(m_currentSavePointIndex);
             cGameServices::playSound("SavePoint");
             showFloatingMessage("messageSavePointTexture");
         }
     }
+}
+
+bool cGame::isSegmentInRect(const cPoint& from, const cPoint& to, double left, double top, double right,
+                            double bottom) {
+    // Clip the segment's parameter range [0, 1] against each side in turn.
+    double t0 = 0.0;
+    double t1 = 1.0;
+    auto clip = [&](double delta, double start, double low, double high) {
+        if (delta == 0.0) {
+            return low <= start && start <= high;
+        }
+        double ta = (low - start) / delta;
+        double tb = (high - start) / delta;
+        if (ta > tb) {
+            std::swap(ta, tb);
+        }
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        return t0 <= t1;
+    };
+    return clip(to.x - from.x, from.x, left, right) && clip(to.y - from.y, from.y, top, bottom);
 }
 
 void cGame::checkCollisionWithBonuses() {
@@ -627,6 +653,7 @@ void cGame::checkDeath() {
     m_car = std::make_unique<cCar>();
     m_car->init(m_vehiclePlace, *m_engine, start);
     m_waitBeforeDeath = 0;
+    m_lastBodyPos.reset();
     m_wrecks += 1;
     cGameServices::playSound(cGameServices::randRange(0.0, 1.0) == 0.0 ? "Die1" : "Die2");
     showFloatingMessage("messageTryAgainTexture");

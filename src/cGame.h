@@ -64,6 +64,10 @@ public:
     // The finish test: the rectangles share an area (touching edges, or a rectangle without
     // width or height, do not count).
     static bool isAreaOverlapping(const cRectangle& r1, const cRectangle& r2);
+    // The save point test of a body point that moved from `from` to `to` since the last frame:
+    // whether that segment meets the closed rectangle [left, right] x [top, bottom].
+    static bool isSegmentInRect(const cPoint& from, const cPoint& to, double left, double top, double right,
+                                double bottom);
     // The controls rule: the key mask from the held touch slots and arrow-key entries (each
     // indexed by slot 0 to 3) and whether the vehicle is turned; pictureStep gets the body
     // picture's step (-1, 0 or +1) before the drift back toward frame 10.
@@ -174,6 +178,9 @@ private:
     int m_spWidth = 30;
     int m_spHeight = 230;
     int m_currentSavePointIndex = 0;
+    // Where the body point was when the save points were last tested: none on the first frame
+    // of a play and on the first frame after a rebuild.
+    std::optional<cPoint> m_lastBodyPos;
     int m_finishX = 0;
     int m_finishY = 0;
     int m_finishW = 0;

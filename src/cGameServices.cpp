@@ -46,9 +46,12 @@ void cGameServices::storeLevelResults(int coinsCollected, int coinsTotal) {
         record.setStars(level, root->lastLevelStars());
     }
     root->saveData(record);
+    root->countLevelEnd();
 }
 
 int cGameServices::lastLevelStars() { return cRovanel::instance()->lastLevelStars(); }
+
+std::uint64_t cGameServices::levelEnds() { return cRovanel::instance()->levelEnds(); }
 
 cTexture::Ptr cGameServices::getTexture(const std::string& name) { return cAssets::getTexture(name); }
 

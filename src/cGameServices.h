@@ -33,6 +33,8 @@ public:
     // The level end: results to the root, stars, then the progress file, never lowered.
     static void storeLevelResults(int coinsCollected, int coinsTotal);
     static int lastLevelStars();
+    // Level ends that stored their results and wrote the progress file so far in this run.
+    static std::uint64_t levelEnds();
 
     // Assets.
     static cTexture::Ptr getTexture(const std::string& name);

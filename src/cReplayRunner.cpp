@@ -44,7 +44,8 @@ std::string cReplayRunner::cResult::toJson() const {
         points += std::to_string(savePoints[i]);
     }
     return "{\"level\":" + std::to_string(level) + ",\"frames\":" + std::to_string(frames) +
-           ",\"finished\":" + (finished ? "true" : "false") + ",\"coins\":" + std::to_string(coins) +
+           ",\"finished\":" + (finished ? "true" : "false") +
+           ",\"levelEnded\":" + (levelEnded ? "true" : "false") + ",\"coins\":" + std::to_string(coins) +
            ",\"coinsInLevel\":" + std::to_string(coinsInLevel) + ",\"stars\":" + std::to_string(stars) +
            ",\"savePoints\":[" + points + "],\"wrecks\":" + std::to_string(wrecks) + "}";
 }
@@ -101,9 +102,11 @@ void cReplayRunner::observe() {
             // A new play of a level (the first, or after a restart): its own account.
             m_result = cResult();
             m_levelEnded = false;
+            m_levelEndsBefore = cGameServices::levelEnds();
         } else if (m_result.finished) {
             m_levelEnded = true;
-            m_result.stars = cGameServices::lastLevelStars();
+            m_result.levelEnded = cGameServices::levelEnds() > m_levelEndsBefore;
+            m_result.stars = m_result.levelEnded ? cGameServices::lastLevelStars() : 0;
         }
         m_game = game;
     }

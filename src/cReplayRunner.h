@@ -24,6 +24,9 @@ public:
         int level = 0;
         std::uint64_t frames = 0;
         bool finished = false;
+        // The level end ran: results stored and the progress file written (a finished level
+        // left for the main menu during its last frames has not ended).
+        bool levelEnded = false;
         int coins = 0;
         int coinsInLevel = 0;
         int stars = 0;
@@ -70,6 +73,7 @@ private:
     int m_tapCounter = 0;
     cResult m_result;
     bool m_levelEnded = false;
+    std::uint64_t m_levelEndsBefore = 0;  // level ends counted when this play began
 };
 
 // Records a live session's input, one entry per frame, sampled from the game mode's held

@@ -84,6 +84,9 @@ public:
     std::int32_t lastLevelStars() const { return m_lastLevelStars; }
     std::int32_t gameScore() const { return m_gameScore; }
     void setGameScore(std::int32_t value) { m_gameScore = value; }
+    // How many level ends stored their results and wrote the progress file in this run.
+    std::uint64_t levelEnds() const { return m_levelEnds; }
+    void countLevelEnd() { m_levelEnds += 1; }
 
     // --- cross-promotion page
     void openUrl(const std::string& source = "");
@@ -126,6 +129,7 @@ private:
     std::int32_t m_lastLevelCoinsTotal = 0;
     std::int32_t m_lastLevelStars = 0;
     std::int32_t m_gameScore = 0;
+    std::uint64_t m_levelEnds = 0;
 
     std::mt19937_64 m_random;
     std::function<double()> m_randomSource;

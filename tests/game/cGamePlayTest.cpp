@@ -165,6 +165,75 @@ TEST(GameRules, SavePointZoneAndOrder) {
     EXPECT_EQ(game->currentSavePointIndex(), 1);
 }
 
+TEST(GameRules, SegmentMeetsRectangle) {
+    struct Case {
+        const char* what;
+        cPoint from, to;
+        bool meets;
+    };
+    // The rectangle [10, 40] x [0, 100], as a save point zone 30 wide.
+    const Case cases[] = {
+        {"jumps over it in one step", {0, 50}, {45, 50}, true},
+        {"jumps over it leftwards", {45, 50}, {0, 50}, true},
+        {"stops short of it", {0, 50}, {9.99, 50}, false},
+        {"ends on its left edge", {0, 50}, {10, 50}, true},
+        {"a point inside", {20, 50}, {20, 50}, true},
+        {"a point outside", {41, 50}, {41, 50}, false},
+        {"passes above it", {0, -1}, {50, -1}, false},
+        {"crosses a corner", {5, 5}, {15, -5}, true},
+        {"passes by a corner", {5, -1}, {11, -7}, false},
+        {"falls through it", {20, -200}, {20, 300}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cGame::isSegmentInRect(c.from, c.to, 10, 0, 40, 100), c.meets) << c.what;
+    }
+}
+
+TEST(GameRules, SavePointPassedFasterThanItsWidthInOneFrame) {
+    // The body is put on the flat before the save point at 1400 (zone 1400 to 1430), then
+    // given a speed for one frame: faster than the zone is wide it jumps over the zone between
+    // two frames and still takes it; slower it stops short and takes nothing.
+    struct Case {
+        double speed;  // units a frame
+        bool taken;
+    };
+    for (const Case c : {Case{45, true}, Case{9, false}}) {
+        cGameTestEnv env(1);
+        env.step(2);
+        cGame* game = env.game();
+        ASSERT_TRUE(game != nullptr && game->isBuilt());
+        const cPoint sp = game->savePoints()[1];
+        ASSERT_DOUBLE_EQ(sp.x, 1400);
+        auto& particles = game->engine()->getParticles();
+        // To the flat at y 220 (the start flat lies at 240), the body about 12 before the zone.
+        const CVector2D shift(sp.x - 12 - game->car()->getCarPosX(), -20);
+        for (const auto& p : particles) {
+            p->setPos(p->pos().plusNew(shift));
+            p->setPrevPos(p->prevPos().plusNew(shift));
+        }
+        env.step(3);  // the body picture follows the moved skeleton
+        const double before = game->car()->getCarPosX();
+        ASSERT_LT(before, sp.x);
+        ASSERT_TRUE(game->savePointsReached().empty());
+        // A frame is three steps of the engine, each moving a particle by pos - prevPos.
+        for (const auto& p : particles) {
+            p->setPrevPos(p->pos().minusNew(CVector2D(c.speed / 3.0, 0)));
+        }
+        env.step();
+        const double after = game->car()->getCarPosX();
+
+        if (c.taken) {
+            ASSERT_GT(after, sp.x + 30) << "the body passed the whole zone in one frame";
+            EXPECT_EQ(game->savePointsReached(), std::vector<int>{1});
+            EXPECT_EQ(game->currentSavePointIndex(), 1);
+        } else {
+            ASSERT_LT(after, sp.x) << "the body stopped short of the zone";
+            EXPECT_TRUE(game->savePointsReached().empty());
+            EXPECT_EQ(game->currentSavePointIndex(), 0);
+        }
+    }
+}
+
 TEST(GameRules, LevelEndsOn24thFrameAndWritesProgressNeverLowering) {
     struct Case {
         const char* what;
@@ -266,10 +335,12 @@ TEST(GameDialogs, RestartAndMainMenuStoreNothing) {
         for (; f < replay.frames.size() && !(env.game() && env.game()->isLevelDone()); ++f) {
             runner.feed(replay.frames[f]);
             env.step();
+            runner.observe();
         }
         for (int i = 0; i < 4; ++i) {
             runner.feed(cReplay::cFrameInput());
             env.step();
+            runner.observe();
         }
         cGame* game = env.game();
         ASSERT_TRUE(game != nullptr && game->isLevelDone());
@@ -280,6 +351,7 @@ TEST(GameDialogs, RestartAndMainMenuStoreNothing) {
         EXPECT_EQ(game->waitBeforeEndLevel(), waitLeft) << "the countdown holds";
         tap(env, restart ? *game->dialogButtonMainMenu() : *game->dialogButtonMainMenu(), 78);
         env.step(2);
+        runner.observe();
         cGame* after = env.game();
         if (restart) {
             ASSERT_NE(after, nullptr);
@@ -289,6 +361,10 @@ TEST(GameDialogs, RestartAndMainMenuStoreNothing) {
             EXPECT_EQ(after->savePointsReached().size(), 0u);
         } else {
             EXPECT_EQ(after, nullptr);
+            // The result line tells a finish that was left from a level end.
+            const std::string json = runner.result().toJson();
+            EXPECT_NE(json.find("\"finished\":true,\"levelEnded\":false"), std::string::npos) << json;
+            EXPECT_NE(json.find("\"stars\":0"), std::string::npos) << json;
         }
         EXPECT_FALSE(std::filesystem::exists(env.progressPath())) << (restart ? "restart" : "main menu");
         EXPECT_EQ(env.root()->lastLevelScores(), 0);
