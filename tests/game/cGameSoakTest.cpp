@@ -1,9 +1,10 @@
-// One hour of game time of random play on the test level: held buttons and keys, turns,
-// dialogs opened and closed, restarts. Nothing may crash, no position may become
-// not-a-number, and memory may not grow after the first minute.
+// One hour of game time of random play on the test level and on every level whose collision
+// clip is drawn: held buttons and keys, turns, dialogs opened and closed, restarts. Nothing may
+// crash, no position may become not-a-number, and memory may not grow after the first minute.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -31,10 +32,36 @@ void tap(cGameTestEnv& env, const cDisplayObject& button, int id) {
 }
 }  // namespace
 
-TEST(GameSoak, AnHourOfRandomPlay) {
+namespace {
+// The collision clip of each level in play order, by its class number.
+const char* const LEVEL_CLIPS[10] = {"",
+                                     "exLevel7_collision",
+                                     "exLevel1_collision",
+                                     "exLevel2_collision",
+                                     "exLevel3_collision",
+                                     "exLevel4_collision",
+                                     "exLevel5_collision",
+                                     "exLevel6_collision",
+                                     "exLevel8_collision",
+                                     "exLevel9_collision"};
+
+// 0: the test level; 1 to 9: the levels in play order.
+class GameSoak : public ::testing::TestWithParam<int> {};
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Levels, GameSoak, ::testing::Range(0, 10), [](const ::testing::TestParamInfo<int>& param) {
+    return param.param == 0 ? std::string("testLevel") : "level" + std::to_string(param.param);
+});
+
+TEST_P(GameSoak, AnHourOfRandomPlay) {
     constexpr int FRAMES = 24 * 3600;
     constexpr int MINUTE = 24 * 60;
-    cGameTestEnv env(1);
+    const int level = GetParam();
+    if (level > 0 &&
+        !std::filesystem::exists(cGameTestEnv::assetsDir() + "clips/" + LEVEL_CLIPS[level] + ".svg")) {
+        GTEST_SKIP() << "level " << level << " has no collision clip yet";
+    }
+    cGameTestEnv env(level == 0 ? 1 : level, level == 0);
     std::mt19937 random(20261226);
     cReplayRunner runner(env.host);
     cReplay::cFrameInput held;
@@ -85,8 +112,9 @@ TEST(GameSoak, AnHourOfRandomPlay) {
             peak = std::max(peak, residentKilobytes());
         }
     }
-    std::printf("soak: %d dialogs, %d left or restarted, %d new plays; memory %ld kB after a minute, %ld kB at most\n",
-                dialogs, restarts, levelEnds, afterFirstMinute, peak);
+    std::printf("soak of %s: %d dialogs, %d left or restarted, %d new plays; memory %ld kB after a minute, %ld kB at most\n",
+                level == 0 ? "the test level" : ("level " + std::to_string(level)).c_str(), dialogs, restarts,
+                levelEnds, afterFirstMinute, peak);
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer keeps freed memory in quarantine, so the resident size grows without a
     // leak; its leak checker at exit speaks for memory instead.
