@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/cSdlAudio.h"
+#include "platform/sdl/cLetterbox.h"
 #include "platform/sdl/cSdlImage.h"
 #include "platform/sdl/cSdlRenderer.h"
 #include "platform/sdl/cSdlSystem.h"
@@ -96,10 +97,27 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
-    void syncSize() {
+    // The stage keeps the size it started with; the window shows it scaled to fit.
+    void fitStage() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
-        if (w > 0 && h > 0) stage->setStageSize(w, h);
+        draw->setView(cLetterbox::fit(stage->stageWidth(), stage->stageHeight(), w, h));
+    }
+
+    // A mouse position (window points) or a finger position (0 to 1 across the window) on the
+    // stage. Window points and render pixels differ on high-density screens.
+    cPoint mouseToStage(int x, int y) const {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        const double sx = ww > 0 && pw > 0 ? static_cast<double>(pw) / ww : 1.0;
+        const double sy = wh > 0 && ph > 0 ? static_cast<double>(ph) / wh : 1.0;
+        return draw->view().toStage(x * sx, y * sy);
+    }
+    cPoint fingerToStage(float x, float y) const {
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        return draw->view().toStage(static_cast<double>(x) * pw, static_cast<double>(y) * ph);
     }
 
     void setActive(bool a) {
@@ -129,23 +147,25 @@ public:
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                stage->touchInput(0, cTouchPhase::Began, e.button.x, e.button.y);
+                const cPoint p = mouseToStage(e.button.x, e.button.y);
+                stage->touchInput(0, e.type == SDL_MOUSEBUTTONDOWN ? cTouchPhase::Began : cTouchPhase::Ended, p.x, p.y);
                 break;
-            case SDL_MOUSEMOTION:
+            }
+            case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                stage->touchInput(0, cTouchPhase::Moved, e.motion.x, e.motion.y);
+                const cPoint p = mouseToStage(e.motion.x, e.motion.y);
+                stage->touchInput(0, cTouchPhase::Moved, p.x, p.y);
                 break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                stage->touchInput(0, cTouchPhase::Ended, e.button.x, e.button.y);
-                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 // The mouse already counts as touch 0: its copies as fingers are left out.
                 if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
-                double x = e.tfinger.x * stage->stageWidth(), y = e.tfinger.y * stage->stageHeight();
+                const cPoint p = fingerToStage(e.tfinger.x, e.tfinger.y);
+                const double x = p.x, y = p.y;
                 if (e.type == SDL_FINGERDOWN) {
                     stage->touchInput(fingerId(e.tfinger.fingerId, true), cTouchPhase::Began, x, y);
                 } else {
@@ -167,7 +187,7 @@ public:
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: syncSize(); break;
+                    case SDL_WINDOWEVENT_RESIZED: fitStage(); break;
                     default: break;
                 }
                 break;
@@ -178,8 +198,15 @@ public:
         }
     }
 
-    void render() {
+    // The window's size is read again before each drawing: a resize whose event has not come
+    // yet still shows the whole stage.
+    void drawStage() {
+        fitStage();
         stage->renderStage(*draw);
+    }
+
+    void render() {
+        drawStage();
         SDL_RenderPresent(renderer);
     }
 };
@@ -211,6 +238,7 @@ std::unique_ptr<cSdlHost> cSdlHost::create(const cHostOptions& options, std::str
     int w = options.width, h = options.height;
     SDL_GetRendererOutputSize(impl->renderer, &w, &h);
     impl->stage = std::make_shared<cStage>(w, h);
+    impl->fitStage();
     impl->audio = std::make_unique<cSdlAudio>(&impl->log);
     impl->urls = std::make_unique<cSdlUrlOpener>(impl->log);
     impl->storage = std::make_unique<cFileStorage>(chooseStorage(options));
@@ -242,7 +270,7 @@ std::string cSdlHost::rendererName() const {
 }
 
 void cSdlHost::renderFrame() { m_impl->render(); }
-void cSdlHost::drawStage() { m_impl->stage->renderStage(*m_impl->draw); }
+void cSdlHost::drawStage() { m_impl->drawStage(); }
 void cSdlHost::present() { SDL_RenderPresent(m_impl->renderer); }
 int cSdlHost::drawCalls() const { return m_impl->draw->drawCalls(); }
 
@@ -267,8 +295,8 @@ std::vector<std::uint8_t> cSdlHost::readPixels() {
 }
 
 bool cSdlHost::saveSnapshot(const std::string& pngPath, std::string* error) {
-    // Drawn again so that the picture is what the stage shows now, then read back.
-    m_impl->stage->renderStage(*m_impl->draw);
+    // Drawn again so that the picture is what the window shows now, then read back.
+    m_impl->drawStage();
     std::vector<std::uint8_t> px = readPixels();
     SDL_RenderPresent(m_impl->renderer);
     int w = 0, h = 0;
@@ -314,7 +342,9 @@ std::uint64_t cSdlHost::run(std::uint64_t maxFrames) {
 
 void cSdlHost::pushRawInput(cRawInput kind, double x, double y, std::int64_t finger) {
     Uint32 window = SDL_GetWindowID(m_impl->window);
-    double w = m_impl->stage->stageWidth(), h = m_impl->stage->stageHeight();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_impl->window, &ww, &wh);
+    const double w = ww > 0 ? ww : 1.0, h = wh > 0 ? wh : 1.0;
     auto mouse = [&](Uint32 type, Uint32 which) {
         SDL_Event e{};
         e.type = type;
@@ -402,6 +432,8 @@ void cSdlHost::pushRawKey(int keyCode, bool down) {
         SDL_PushEvent(&e);
     }
 }
+
+void cSdlHost::resizeWindow(int width, int height) { SDL_SetWindowSize(m_impl->window, width, height); }
 
 void cSdlHost::pushRawFocus(bool gained) {
     SDL_Event e{};

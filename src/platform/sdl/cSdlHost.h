@@ -9,11 +9,12 @@
 #include "platform/services/cHostOptions.h"
 
 // The window backend: a resizable SDL window (960 by 640 unless told otherwise), the stage
-// as large as the window's drawable area (no scaling, top-left origin; a resize changes the
-// stage size and sends Resize), SDL's accelerated renderer where there is one, SDL2_mixer
-// sound (silent when there is no audio device), the mouse as touch 0 and each finger as a
-// touch of its own, arrow keys as 37 to 40, focus and minimise as activate and deactivate,
-// and the frame event 24 times a second.
+// as large as the window's drawable area when it opens (top-left origin). The stage keeps that
+// size: a resized window shows it scaled to fit, centred, with black bars on the spare sides,
+// and mouse and finger positions are taken back into stage coordinates. SDL's accelerated
+// renderer where there is one, SDL2_mixer sound (silent when there is no audio device), the
+// mouse as touch 0 and each finger as a touch of its own, arrow keys as 37 to 40, focus and
+// minimise as activate and deactivate, and the frame event 24 times a second.
 class cSdlHost : public IHost {
 public:
     // Opens the window. On failure (no video driver) returns nullptr with a message in error.
@@ -36,8 +37,8 @@ public:
     // The two halves of renderFrame, for reading back what was drawn before it is presented.
     void drawStage();
     void present();
-    // What the last drawing left in the window (read it before present()), RGBA rows; empty
-    // on failure.
+    // What the last drawing left in the window (read it before present()), RGBA rows of the
+    // whole window, bars included; empty on failure.
     std::vector<std::uint8_t> readPixels();
     // Draw calls of the last drawing.
     int drawCalls() const;
@@ -52,6 +53,9 @@ public:
     // cKeyCode), with a repeat of the press as a held key sends it, and for window focus.
     void pushRawKey(int keyCode, bool down);
     void pushRawFocus(bool gained);
+    // Asks the system for a new window size (window pixels), as a player dragging its edge
+    // does; the next frame takes it.
+    void resizeWindow(int width, int height);
 
     class cImpl;
 

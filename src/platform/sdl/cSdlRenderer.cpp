@@ -44,8 +44,27 @@ void cSdlRenderer::beginFrame(int width, int height, std::uint32_t clearColor) {
     m_drawCalls = 0;
     m_batchOpen = false;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(m_renderer, (clearColor >> 16) & 0xFF, (clearColor >> 8) & 0xFF, clearColor & 0xFF, 255);
+    if (m_view.identity()) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, (clearColor >> 16) & 0xFF, (clearColor >> 8) & 0xFF, clearColor & 0xFF, 255);
+        SDL_RenderClear(m_renderer);
+        return;
+    }
+    // Black bars, then the stage's own rectangle (whole pixels it touches) in its colour; the
+    // stage's pictures are clipped to that rectangle.
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
+    const cPoint topLeft = m_view.toWindow(0.0, 0.0);
+    const cPoint bottomRight = m_view.toWindow(width, height);
+    SDL_Rect stage;
+    stage.x = static_cast<int>(std::floor(topLeft.x + 1e-6));
+    stage.y = static_cast<int>(std::floor(topLeft.y + 1e-6));
+    stage.w = static_cast<int>(std::ceil(bottomRight.x - 1e-6)) - stage.x;
+    stage.h = static_cast<int>(std::ceil(bottomRight.y - 1e-6)) - stage.y;
+    SDL_RenderSetClipRect(m_renderer, &stage);
+    SDL_SetRenderDrawColor(m_renderer, (clearColor >> 16) & 0xFF, (clearColor >> 8) & 0xFF, clearColor & 0xFF, 255);
+    SDL_RenderFillRect(m_renderer, &stage);
 }
 
 void cSdlRenderer::push(SDL_Texture* tex, const cPoint corners[4], const float uv[8], std::uint32_t rgb, double alpha) {
@@ -61,8 +80,9 @@ void cSdlRenderer::push(SDL_Texture* tex, const cPoint corners[4], const float u
     int packed;
     std::memcpy(&packed, &c, sizeof(packed));
     for (int i = 0; i < 4; ++i) {
-        m_xy.push_back(static_cast<float>(corners[i].x));
-        m_xy.push_back(static_cast<float>(corners[i].y));
+        const cPoint p = m_view.toWindow(corners[i].x, corners[i].y);
+        m_xy.push_back(static_cast<float>(p.x));
+        m_xy.push_back(static_cast<float>(p.y));
         m_color.push_back(packed);
         m_uv.push_back(uv[i * 2]);
         m_uv.push_back(uv[i * 2 + 1]);
@@ -104,4 +124,7 @@ void cSdlRenderer::flush() {
     m_batchOpen = false;
 }
 
-void cSdlRenderer::endFrame() { flush(); }
+void cSdlRenderer::endFrame() {
+    flush();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/IRenderer.h"
+#include "platform/sdl/cLetterbox.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -12,7 +13,9 @@ struct SDL_Texture;
 // Draws the stage's quads with SDL_RenderGeometry on an SDL renderer (the window's, or a
 // software renderer on a surface): each picture is two triangles with its full affine
 // transform; consecutive quads of the same texture go out in one call. Textures are uploaded
-// on first use and kept for the renderer's life.
+// on first use and kept for the renderer's life. A letterbox view draws the stage scaled and
+// centred in a target of another size: the spare sides are black and nothing of the stage's
+// tree spills into them.
 class cSdlRenderer : public IRenderer {
 public:
     explicit cSdlRenderer(SDL_Renderer* renderer);
@@ -25,6 +28,10 @@ public:
                           double v1, std::uint32_t tint, double alpha) override;
     void drawColorQuad(const cPoint corners[4], std::uint32_t color, double alpha) override;
     void endFrame() override;
+
+    // Where the stage lies in the render target from the next frame on (the identity at start).
+    void setView(const cLetterbox& view) { m_view = view; }
+    const cLetterbox& view() const { return m_view; }
 
     // After a lost graphics context: drops every uploaded texture, so that each is uploaded
     // again from its pixels in memory when it is next drawn.
@@ -45,6 +52,7 @@ private:
     void flush();
 
     SDL_Renderer* m_renderer;
+    cLetterbox m_view;
     std::unordered_map<std::uint64_t, SDL_Texture*> m_textures;
     SDL_Texture* m_batchTexture = nullptr;
     bool m_batchOpen = false;
