@@ -1,18 +1,22 @@
 // A scripted walk through the screens on the headless host, at a landscape and a portrait
 // size: logo, main menu, help, level select and the level done screens, with their layout,
-// their buttons and a snapshot of each (build/snapshots/app/).
+// their buttons and a snapshot of each (build/snapshots/app/). Then, at stage shapes from
+// 21:9 landscape to 9:21 portrait, the pictures under the main menu, the game's please-wait
+// cover and a level leave no part of the stage uncovered.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "cAppFixture.h"
+#include "cGame.h"
 #include "cHelp.h"
 #include "cLevelDone.h"
 #include "cLevelSelect.h"
 #include "cLogo.h"
 #include "cMainMenu.h"
 #include "cRateAPI.h"
+#include "platform/sdl/cSoftwareCanvas.h"
 #include "platform/services/cRatePrompt.h"
 
 namespace {
@@ -22,6 +26,7 @@ struct cSize {
 };
 
 std::string sizeName(const cSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+void PrintTo(const cSize& s, std::ostream* os) { *os << sizeName(s); }
 
 class cScreenWalkTest : public ::testing::TestWithParam<cSize> {
 protected:
@@ -310,6 +315,63 @@ TEST_P(cScreenWalkTest, LevelDoneLeadsToTheNextLevelOrAfterTheLastToTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, cScreenWalkTest, ::testing::Values(cSize{960, 640}, cSize{480, 800}),
+                         [](const ::testing::TestParamInfo<cSize>& p) { return sizeName(p.param); });
+
+// Draws the stage as a snapshot does, writes it to build/snapshots/app/, and gives the most
+// pure black pixels of any one row: the stage is black where nothing covers it, and every
+// picture of the game is drawn in tones above black, so a band the pictures leave uncovered
+// shows as rows full of black. (SDL's software renderer can leave out the last column of a
+// picture that ends exactly on the stage's right edge: one pixel a row.)
+int blackestRow(cHeadlessHost& host, const std::string& path) {
+    cStage& stage = host.stage();
+    cSoftwareCanvas canvas(stage.stageWidth(), stage.stageHeight());
+    EXPECT_TRUE(canvas.ok()) << canvas.error();
+    stage.renderStage(canvas);
+    std::string error;
+    EXPECT_TRUE(canvas.savePng(path, &error)) << error;
+    const std::vector<std::uint8_t> px = canvas.pixels();
+    int worst = 0;
+    for (int y = 0; y < canvas.height(); ++y) {
+        int black = 0;
+        for (int x = 0; x < canvas.width(); ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * canvas.width() + x) * 4;
+            black += px[i] == 0 && px[i + 1] == 0 && px[i + 2] == 0 ? 1 : 0;
+        }
+        worst = std::max(worst, black);
+    }
+    return worst;
+}
+
+class cScreenCoverTest : public ::testing::TestWithParam<cSize> {};
+
+TEST_P(cScreenCoverTest, MenuPleaseWaitCoverAndLevelFillTheWholeStage) {
+    const cSize size = GetParam();
+    cAppFixture app("cover_" + sizeName(size), size.width, size.height);
+    app.start();
+    app.host().activate();
+    app.step(159);  // the logo, then the main menu until its black cover is gone
+    auto* menu = app.modeAs<cMainMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->splashScreen(), nullptr);
+    EXPECT_LE(blackestRow(app.host(), app.snapshotPath("cover_mainmenu_" + sizeName(size))), 1);
+
+    // The please-wait cover on its own: the level is built behind it at the next update.
+    app.root().setCurrentLevel(1);
+    app.root().changeMode("Game");
+    auto* game = app.modeAs<cGame>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->splashScreen(), nullptr);
+    EXPECT_LE(blackestRow(app.host(), app.snapshotPath("cover_pleasewait_" + sizeName(size))), 1);
+
+    // The level at its start, the cover gone: the backdrop fills what the scenery leaves.
+    app.step(30);
+    ASSERT_EQ(game->splashScreen(), nullptr);
+    EXPECT_LE(blackestRow(app.host(), app.snapshotPath("cover_level1_" + sizeName(size))), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, cScreenCoverTest,
+                         ::testing::Values(cSize{2520, 1080}, cSize{2400, 1080}, cSize{960, 640}, cSize{1024, 768},
+                                           cSize{480, 800}, cSize{1080, 2520}),
                          [](const ::testing::TestParamInfo<cSize>& p) { return sizeName(p.param); });
 
 }  // namespace

@@ -29,6 +29,19 @@ int alphaAt(cairo_surface_t* surface, int x, int y) {
     return static_cast<int>(pixel >> 24);
 }
 
+void rgbAt(cairo_surface_t* surface, int x, int y, int rgb[3]) {
+    rgb[0] = rgb[1] = rgb[2] = 0;
+    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(surface) ||
+        y >= cairo_image_surface_get_height(surface)) {
+        return;
+    }
+    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+    rgb[0] = static_cast<int>((pixel >> 16) & 0xFF);
+    rgb[1] = static_cast<int>((pixel >> 8) & 0xFF);
+    rgb[2] = static_cast<int>(pixel & 0xFF);
+}
+
 std::vector<std::string> readLines(const std::string& path) {
     std::vector<std::string> lines;
     std::ifstream in(path);

@@ -1,7 +1,10 @@
 // The named images: every name the game asks for exists as a PNG, and their sizes fit the
-// places the screens put them on the 550 by 413 design screen.
+// places the screens put them on the 550 by 413 design screen; the screen background and the
+// backdrop cover stages of every shape and the background's two pieces join seamlessly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +18,21 @@ using assettest::loadPng;
 
 constexpr double W = 550.0;
 constexpr double H = 413.0;
+
+// The pictures laid under a whole screen: they reach down to the bottom of the tallest stage.
+bool fillsTheScreen(const std::string& name) {
+    return name == "MenuBackground01" || name == "MenuBackground02" || name == "background";
+}
+
+// Stage shapes the game is drawn for, from the widest landscape to the tallest portrait.
+struct SStage {
+    double w, h;
+    const char* shape;
+};
+const SStage STAGES[] = {
+    {2520.0, 1080.0, "21:9"}, {2400.0, 1080.0, "20:9"}, {960.0, 640.0, "3:2"},  {1024.0, 768.0, "4:3"},
+    {550.0, 413.0, "design"}, {768.0, 1024.0, "3:4"},   {480.0, 800.0, "3:5"},  {1080.0, 2520.0, "9:21"},
+};
 
 std::vector<std::string> imageNames() {
     std::vector<std::string> names = {
@@ -78,7 +96,8 @@ TEST_F(ImagesTest, EveryNamedImageIsAPictureOfSaneSize) {
         const SSize s = size(name);
         EXPECT_GT(s.w, 0.0) << name << " is missing or no PNG";
         EXPECT_LE(s.w, 600.0) << name;
-        EXPECT_LE(s.h, 450.0) << name;
+        // A 9:21 stage is 550 x 21 / 9 units high at the width the screen pictures are drawn for.
+        EXPECT_LE(s.h, fillsTheScreen(name) ? W * 21.0 / 9.0 + 2.0 : 450.0) << name;
         if (s.w > 0.0) {
             // Something is drawn: not a fully transparent picture.
             auto png = loadPng(assetPath("images/" + name + ".png"));
@@ -93,20 +112,69 @@ TEST_F(ImagesTest, EveryNamedImageIsAPictureOfSaneSize) {
     }
 }
 
-TEST_F(ImagesTest, ScreenBackgroundCoversWideScreens) {
+TEST_F(ImagesTest, ScreenBackgroundAndBackdropCoverStagesOfEveryShape) {
     const SSize left = size("MenuBackground01");
     const SSize right = size("MenuBackground02");
-    // 02 ends on the right edge, 01 continues to the left overlapping by one unit; at a 2:1
-    // screen the design height 413 is 826 units wide.
-    EXPECT_GE(right.w, W);
-    EXPECT_GE(left.w + right.w - 1.0, 2.0 * H);
-    EXPECT_GE(left.h, H);
-    EXPECT_GE(right.h, H);
-    // The backdrop is scaled by stage width / 550 in both axes: it must still reach the
-    // bottom of a 5:4 screen.
     const SSize back = size("background");
-    EXPECT_GE(back.w, W);
-    EXPECT_GE(back.h, W / 1.25);
+    for (const SStage& stage : STAGES) {
+        SCOPED_TRACE(stage.shape);
+        // Placed as the screens place them: the scale is the smaller of W / 550 and H / 413,
+        // the design screen lies against the right edge; 02 at design x 550 minus its width,
+        // 01 left of it overlapping by one stage unit, both from the top.
+        const double s = std::min(stage.w / W, stage.h / H);
+        const double shift = stage.w - W * s;
+        const double rightX = (W - right.w) * s + shift;
+        const double leftX = rightX - left.w * s + 1.0;
+        EXPECT_LE(rightX, stage.w - W * s) << "02 must span the design width";
+        EXPECT_LE(leftX, 0.0) << "01 must reach the left edge";
+        EXPECT_GE(left.h * s, stage.h);
+        EXPECT_GE(right.h * s, stage.h);
+        // The backdrop: scaled by stage width / 550 in both directions, at the top-left corner.
+        const double b = stage.w / W;
+        EXPECT_GE(back.w * b, stage.w);
+        EXPECT_GE(back.h * b, stage.h);
+    }
+}
+
+TEST_F(ImagesTest, ScreenFillingPicturesAreOpaqueEverywhere) {
+    for (const char* name : {"MenuBackground01", "MenuBackground02", "background"}) {
+        auto png = loadPng(assetPath(std::string("images/") + name + ".png"));
+        ASSERT_TRUE(png) << name;
+        const int w = cairo_image_surface_get_width(png.get());
+        const int h = cairo_image_surface_get_height(png.get());
+        int seeThrough = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                seeThrough += assettest::alphaAt(png.get(), x, y) < 255 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(seeThrough, 0) << name;
+    }
+}
+
+// 02's first column of pixels lies on 01's last one on every screen (only the scale differs
+// from one width to another), so the two columns must show the same scene: the same hills and
+// the same lightness, row by row, but for the few rows where an outline crosses the join at a
+// slant, half a pixel off.
+TEST_F(ImagesTest, ScreenBackgroundPiecesJoinWithoutASeam) {
+    auto left = loadPng(assetPath("images/MenuBackground01.png"));
+    auto right = loadPng(assetPath("images/MenuBackground02.png"));
+    ASSERT_TRUE(left && right);
+    const int h = cairo_image_surface_get_height(left.get());
+    ASSERT_EQ(cairo_image_surface_get_height(right.get()), h);
+    const int last = cairo_image_surface_get_width(left.get()) - 1;
+    double total = 0.0;
+    int rowsApart = 0;
+    for (int y = 0; y < h; ++y) {
+        int a[3], b[3];
+        assettest::rgbAt(left.get(), last, y, a);
+        assettest::rgbAt(right.get(), 0, y, b);
+        const int diff = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+        total += diff;
+        rowsApart += diff > 12 ? 1 : 0;
+    }
+    EXPECT_LE(total / h, 2.0) << "the pieces differ in lightness or colour along the join";
+    EXPECT_LE(rowsApart, h / 50) << "shapes break at the join";
 }
 
 TEST_F(ImagesTest, LevelSelectGridFitsTheWindowAndTheRightColumn) {

@@ -70,6 +70,29 @@ void CDrawKit::windowBody(double x, double y, double w, double h) const {
     gloss(x + 2.0, y + 2.0, w - 7.0, 22.0, 20.0, 0.30);
 }
 
+void CDrawKit::fillLitOver(const SColour& base, double x0, double y0, double x1, double y1, double outline,
+                           bool keepPath) const {
+    const SColour light = base.shade(INTERFACE_LIGHT.lightGain);
+    const SColour dark = base.shade(INTERFACE_LIGHT.darkGain);
+    // As the path-lit fill: mostly downward with a little slant to the right.
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(x0, y0, x0 + (x1 - x0) * 0.35, y1);
+    cairo_pattern_add_color_stop_rgba(gradient, 0.0, light.r, light.g, light.b, light.a);
+    cairo_pattern_add_color_stop_rgba(gradient, INTERFACE_LIGHT.baseStop, base.r, base.g, base.b, base.a);
+    cairo_pattern_add_color_stop_rgba(gradient, 1.0, dark.r, dark.g, dark.b, dark.a);
+    cairo_set_source(m_cr, gradient);
+    const bool stroked = outline > 0.0;
+    cairo_fill_preserve(m_cr);
+    cairo_pattern_destroy(gradient);
+    if (stroked) {
+        setColour(outlineOf(base));
+        cairo_set_line_width(m_cr, outline);
+        cairo_stroke_preserve(m_cr);
+    }
+    if (!keepPath) {
+        cairo_new_path(m_cr);
+    }
+}
+
 double CDrawKit::textWidth(const std::string& text, double size, bool bold) const {
     (bold ? m_bold : m_regular).select(m_cr, size);
     cairo_text_extents_t extents;

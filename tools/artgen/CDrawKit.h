@@ -33,6 +33,12 @@ public:
     // A framed window body filling (x, y, w, h).
     void windowBody(double x, double y, double w, double h) const;
 
+    // The lit fill of the house style laid over the box (x0, y0) to (x1, y1) instead of the
+    // current path's own extents: shapes of one scene cut into several pictures are lit alike
+    // in each. With an outline width above 0 the path is outlined as fillOutlined does.
+    void fillLitOver(const SColour& base, double x0, double y0, double x1, double y1, double outline = 0.0,
+                     bool keepPath = false) const;
+
     // Text in the bold face with a dark outline; `y` is the vertical centre of the capital
     // letters. The size shrinks until the text fits `maxWidth` (0: no limit). Returns the
     // width drawn.

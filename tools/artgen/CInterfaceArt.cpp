@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "CCoinArt.h"
@@ -23,6 +24,22 @@ const SColour RED = SColour::rgb(226, 64, 48);
 const SColour GREY = SColour::rgb(150, 150, 156);
 const SColour GOLD = SColour::rgb(255, 204, 40);
 const SColour CRATE = SColour::rgb(206, 148, 78);
+
+// The design screen's height; the screens place every picture on it (the design width is 550).
+constexpr double DESIGN_HEIGHT = 413.0;
+// The screen background and the in-game backdrop reach the bottom of the tallest screen drawn
+// for, a 9:21 portrait one: the pictures are 550 units wide there, so it is 550 x 21 / 9 =
+// 1283.3 units high.
+constexpr int TALL_SCREEN_HEIGHT = 1284;
+// The screen background is one scene cut into two pictures: "MenuBackground02" shows it from
+// x 0 to 550, "MenuBackground01" the 512 units to the left. The screens lay 01 over 02 by one
+// stage unit, that is 1 / scale units of the scene (0.4 to 1.15 on 4:3 to 21:9 and portrait
+// screens), so 01's column 0 is drawn at scene x -512 + 0.6: the two meet within about half a
+// pixel at every scale.
+constexpr int LEFT_PIECE_WIDTH = 512;
+constexpr double LEFT_PIECE_START = -LEFT_PIECE_WIDTH + 0.6;
+constexpr double SCENE_LEFT = -LEFT_PIECE_WIDTH;
+constexpr double SCENE_RIGHT = 550.0;
 
 // White icon with a dark outline: fills the current path.
 void iconFill(const CDrawKit& kit, const SColour& fill = WHITE, double outline = 2.0) {
@@ -241,25 +258,40 @@ void banner(const CDrawKit& kit, const std::string& text, double width, double h
     cairo_restore(cr);
 }
 
-double hillY(double x, double base, double a1, double f1, double a2, double f2, double phase) {
-    return base - a1 * std::sin(x * f1 + phase) - a2 * std::sin(x * f2 + phase * 1.7);
-}
+// A range of hills: two waves about a base line, y growing downward.
+struct SHills {
+    double base, a1, f1, a2, f2, phase;
+    double at(double x) const { return base - a1 * std::sin(x * f1 + phase) - a2 * std::sin(x * f2 + phase * 1.7); }
+    double highest() const { return base - a1 - a2; }
+};
 
-void hillLayer(const CDrawKit& kit, double left, double width, double height, double base, double a1, double f1,
-               double a2, double f2, double phase, const SColour& colour, bool outline) {
+// The path of the hills and everything below them down past the picture's bottom; `left` is
+// the scene x of the picture's column 0.
+void hillPath(const CDrawKit& kit, double left, double width, double height, const SHills& hills) {
     cairo_t* cr = kit.cr();
     cairo_new_path(cr);
     cairo_move_to(cr, -2.0, height + 2.0);
     for (double x = -2.0; x <= width + 2.0; x += 2.0) {
-        cairo_line_to(cr, x, hillY(x + left, base, a1, f1, a2, f2, phase));
+        cairo_line_to(cr, x, hills.at(x + left));
     }
     cairo_line_to(cr, width + 2.0, height + 2.0);
     cairo_close_path(cr);
-    if (outline) {
-        kit.fillOutlined(colour, 2.5);
-    } else {
-        kit.fillLit(colour);
-    }
+}
+
+// The near hill of the screen background, scene x to y.
+double menuGroundY(double x) {
+    return std::min(322.0 + 30.0 * (1.0 - std::cos((x - 200.0) / 150.0)) * 0.5 + 4.0 * std::sin(x * 0.05), 380.0);
+}
+
+// A small repeatable number in [0, 1) for a cell of a grid (scenery placed by it comes out the
+// same in every picture that shows the cell).
+double cellNoise(int i, int j, unsigned salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(i) * 73856093u ^ static_cast<std::uint32_t>(j) * 19349663u ^
+                      salt * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<double>(h & 0xFFFFFFu) / 16777216.0;
 }
 
 void cloud(const CDrawKit& kit, double cx, double cy, double scale) {
@@ -295,6 +327,77 @@ void sky(const CDrawKit& kit, double left, double height) {
     kit.fillFlat(SColour::rgb(255, 240, 170));
 }
 
+// Rounded lumps scattered over a band of the scene, one chance per grid cell; `left` is the
+// scene x of the picture's column 0. A lump across the edge of a picture is drawn whole in
+// both pictures that show it.
+void scatterLumps(const CDrawKit& kit, double left, double width, double top, double bottom, double cell,
+                  double minRadius, double maxRadius, const SColour& colour, unsigned salt) {
+    cairo_t* cr = kit.cr();
+    const int first = static_cast<int>(std::floor((left - maxRadius) / cell)) - 1;
+    const int last = static_cast<int>(std::ceil((left + width + maxRadius) / cell)) + 1;
+    const int rows = static_cast<int>((bottom - top) / cell);
+    for (int i = first; i <= last; ++i) {
+        for (int j = 0; j < rows; ++j) {
+            if (cellNoise(i, j, salt) > 0.55) {
+                continue;
+            }
+            const double cx = (i + cellNoise(i, j, salt + 1)) * cell - left;
+            const double cy = top + (j + cellNoise(i, j, salt + 2)) * cell;
+            const double r = minRadius + (maxRadius - minRadius) * cellNoise(i, j, salt + 3);
+            const double squash = 0.55 + 0.3 * cellNoise(i, j, salt + 4);
+            cairo_new_path(cr);
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * M_PI / 4.0;
+                const double rk = r * (0.82 + 0.18 * cellNoise(i * 8 + k, j, salt + 5));
+                const double px = cx + rk * std::cos(a);
+                const double py = cy + rk * squash * std::sin(a);
+                if (k == 0) {
+                    cairo_move_to(cr, px, py);
+                } else {
+                    cairo_line_to(cr, px, py);
+                }
+            }
+            cairo_close_path(cr);
+            kit.fillOutlined(colour.shade(0.24 * (cellNoise(i, j, salt + 6) - 0.5)), 1.6);
+        }
+    }
+}
+
+// The ground under the near hill, which screens taller than the design screen show in
+// section: the topsoil under the grass, then subsoil with pebbles, then rock with stones,
+// each layer darker than the one above.
+void drawEarth(const CDrawKit& kit, double left, double width, double height) {
+    cairo_t* cr = kit.cr();
+    const double sceneLeft = SCENE_LEFT - left;
+    const double sceneRight = SCENE_RIGHT - left;
+    cairo_new_path(cr);
+    cairo_move_to(cr, -2.0, height + 2.0);
+    for (double x = -2.0; x <= width + 2.0; x += 2.0) {
+        cairo_line_to(cr, x, menuGroundY(x + left) + 14.0);
+    }
+    cairo_line_to(cr, width + 2.0, height + 2.0);
+    cairo_close_path(cr);
+    kit.fillLitOver(SColour::rgb(150, 98, 52), sceneLeft, 332.0, sceneRight, DESIGN_HEIGHT + 2.0);
+
+    const SColour subsoilColour = SColour::rgb(112, 74, 44);
+    const SHills subsoil{505.0, 9.0, 0.013, 5.0, 0.041, 0.7};
+    hillPath(kit, left, width, height, subsoil);
+    kit.fillLitOver(subsoilColour, sceneLeft, subsoil.highest(), sceneRight, subsoil.highest() + 320.0, 2.0, true);
+    cairo_save(cr);
+    cairo_clip(cr);
+    scatterLumps(kit, left, width, 520.0, 800.0, 40.0, 3.5, 8.0, subsoilColour.shade(0.12), 11u);
+    cairo_restore(cr);
+
+    const SColour rockColour = SColour::rgb(94, 80, 68);
+    const SHills rock{830.0, 14.0, 0.009, 7.0, 0.033, 2.4};
+    hillPath(kit, left, width, height, rock);
+    kit.fillLitOver(rockColour, sceneLeft, rock.highest(), sceneRight, TALL_SCREEN_HEIGHT, 2.5, true);
+    cairo_save(cr);
+    cairo_clip(cr);
+    scatterLumps(kit, left, width, 830.0, TALL_SCREEN_HEIGHT + 40.0, 76.0, 12.0, 26.0, rockColour.shade(0.18), 23u);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 CInterfaceArt::CInterfaceArt(const CFontFace& bold, const CFontFace& regular) : m_bold(bold), m_regular(regular) {}
@@ -314,39 +417,38 @@ SArtItem CInterfaceArt::item(std::string name, int width, int height, F draw) co
 
 void CInterfaceArt::drawMenuScene(const CDrawKit& kit, double left, double width, double height) const {
     cairo_t* cr = kit.cr();
-    sky(kit, left, height);
+    // Every shape is lit over the whole scene's width, not over the part a picture shows, so
+    // that the two pieces join without a step in lightness.
+    const double sceneLeft = SCENE_LEFT - left;
+    const double sceneRight = SCENE_RIGHT - left;
+    sky(kit, left, DESIGN_HEIGHT);
     const double clouds[][3] = {{-420, 70, 1.0}, {-250, 40, 0.8}, {-60, 95, 0.9}, {150, 150, 0.7},
                                 {300, 60, 1.1}, {470, 110, 0.8}};
     for (const auto& c : clouds) {
         cloud(kit, c[0] - left, c[1], c[2]);
     }
-    hillLayer(kit, left, width, height, 265.0, 28.0, 0.011, 12.0, 0.031, 0.6, SColour::rgb(150, 190, 215), false);
-    hillLayer(kit, left, width, height, 300.0, 22.0, 0.017, 9.0, 0.043, 2.1, SColour::rgb(120, 186, 96), true);
+    const SHills mountains{265.0, 28.0, 0.011, 12.0, 0.031, 0.6};
+    hillPath(kit, left, width, height, mountains);
+    kit.fillLitOver(SColour::rgb(150, 190, 215), sceneLeft, mountains.highest(), sceneRight, DESIGN_HEIGHT + 2.0);
+    const SHills hills{300.0, 22.0, 0.017, 9.0, 0.043, 2.1};
+    hillPath(kit, left, width, height, hills);
+    kit.fillLitOver(SColour::rgb(120, 186, 96), sceneLeft, hills.highest(), sceneRight, DESIGN_HEIGHT + 2.0, 2.5);
     // The near hill the buggy stands on.
     cairo_new_path(cr);
     cairo_move_to(cr, -2.0, height + 2.0);
-    auto groundY = [](double x) { return 322.0 + 30.0 * (1.0 - std::cos((x - 200.0) / 150.0)) * 0.5 + 4.0 * std::sin(x * 0.05); };
     for (double x = -2.0; x <= width + 2.0; x += 2.0) {
-        cairo_line_to(cr, x, std::min(groundY(x + left), 380.0));
+        cairo_line_to(cr, x, menuGroundY(x + left));
     }
     cairo_line_to(cr, width + 2.0, height + 2.0);
     cairo_close_path(cr);
-    kit.fillOutlined(SColour::rgb(96, 170, 58), 3.0, true);
+    kit.fillLitOver(SColour::rgb(96, 170, 58), sceneLeft, 318.0, sceneRight, DESIGN_HEIGHT + 2.0, 3.0, true);
     cairo_save(cr);
     cairo_clip(cr);
-    // Earth under the grass.
-    cairo_new_path(cr);
-    cairo_move_to(cr, -2.0, height + 2.0);
-    for (double x = -2.0; x <= width + 2.0; x += 2.0) {
-        cairo_line_to(cr, x, std::min(groundY(x + left), 380.0) + 14.0);
-    }
-    cairo_line_to(cr, width + 2.0, height + 2.0);
-    cairo_close_path(cr);
-    kit.fillLit(SColour::rgb(150, 98, 52));
+    drawEarth(kit, left, width, height);
     cairo_restore(cr);
     if (left + width > 60.0 && left < 340.0) {
         // The buggy in the middle of the design screen, on the hill top.
-        miniBuggy(kit, 200.0 - left, groundY(200.0) - 2.0 * CVehicleGeometry::GROUND_Y, 2.0, 0.0);
+        miniBuggy(kit, 200.0 - left, menuGroundY(200.0) - 2.0 * CVehicleGeometry::GROUND_Y, 2.0, 0.0);
         // The title above it.
         kit.label("ROVANEL", 180.0 - left + 3.0, 74.0 + 4.0, 66.0, EAlign::CENTRE, {0.0, 0.0, 0.0, 0.3},
                   {0.0, 0.0, 0.0, 0.3}, 6.0, 300.0);
@@ -473,15 +575,42 @@ void CInterfaceArt::drawStats(const CDrawKit& kit) const {
 }
 
 void CInterfaceArt::drawBackdrop(const CDrawKit& kit) const {
+    cairo_t* cr = kit.cr();
     const double w = 550.0;
-    const double h = 440.0;
-    sky(kit, 0.0, h);
+    const double h = TALL_SCREEN_HEIGHT;
+    // The top 440 units are what landscape screens show (the picture is scaled to the stage's
+    // width): sky and two far ranges of hills, lit as a picture of that height.
+    const double landscape = 440.0;
+    sky(kit, 0.0, landscape);
     const double clouds[][3] = {{90, 60, 0.9}, {260, 110, 0.7}, {420, 50, 1.0}, {520, 150, 0.6}};
     for (const auto& c : clouds) {
         cloud(kit, c[0], c[1], c[2]);
     }
-    hillLayer(kit, 0.0, w, h, 330.0, 34.0, 0.012, 14.0, 0.035, 1.2, SColour::rgb(168, 200, 222), false);
-    hillLayer(kit, 0.0, w, h, 372.0, 24.0, 0.02, 8.0, 0.05, 3.0, SColour::rgb(146, 186, 204), false);
+    const SHills far[] = {{330.0, 34.0, 0.012, 14.0, 0.035, 1.2}, {372.0, 24.0, 0.02, 8.0, 0.05, 3.0}};
+    const SColour farColours[] = {SColour::rgb(168, 200, 222), SColour::rgb(146, 186, 204)};
+    for (int i = 0; i < 2; ++i) {
+        hillPath(kit, 0.0, w, h, far[i]);
+        double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+        cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+        kit.fillLitOver(farColours[i], x0, y0, x1, landscape + 2.0);
+    }
+    // Below, for taller screens: nearer and nearer ranges, each darker and greener than the one
+    // behind it, down to the brown of the ground. Their tops stay below the landscape part.
+    struct SRange {
+        SHills hills;
+        SColour colour;
+    };
+    const SRange near[] = {
+        {{520.0, 22.0, 0.015, 9.0, 0.047, 0.4}, SColour::rgb(126, 170, 178)},
+        {{660.0, 28.0, 0.011, 10.0, 0.039, 2.6}, SColour::rgb(108, 150, 146)},
+        {{810.0, 30.0, 0.009, 12.0, 0.044, 4.1}, SColour::rgb(98, 130, 112)},
+        {{970.0, 26.0, 0.013, 10.0, 0.036, 5.3}, SColour::rgb(100, 106, 82)},
+        {{1125.0, 24.0, 0.010, 9.0, 0.042, 0.9}, SColour::rgb(94, 80, 60)},
+    };
+    for (const SRange& range : near) {
+        hillPath(kit, 0.0, w, h, range.hills);
+        kit.fillLitOver(range.colour, -2.0, range.hills.highest(), w + 2.0, range.hills.highest() + 180.0);
+    }
 }
 
 void CInterfaceArt::drawBoxChunk(const CDrawKit& kit) const {
@@ -516,11 +645,11 @@ std::vector<SArtItem> CInterfaceArt::items() const {
     using K = const CDrawKit&;
 
     out.push_back(item("logoCompany", 360, 200, [this](K kit, double, double) { drawLogo(kit); }));
-    // The screen background: 02 is the whole design screen, 01 continues it to the left for
-    // screens wider than 550 by 413; they overlap by one unit.
-    out.push_back(item("MenuBackground01", 512, 413,
-                       [this](K kit, double w, double h) { drawMenuScene(kit, -511.0, w, h); }));
-    out.push_back(item("MenuBackground02", 550, 413,
+    // The screen background: 02 is the whole design width, 01 continues the scene to the left
+    // for screens wider than 550 by 413; both go on down for taller screens.
+    out.push_back(item("MenuBackground01", LEFT_PIECE_WIDTH, TALL_SCREEN_HEIGHT,
+                       [this](K kit, double w, double h) { drawMenuScene(kit, LEFT_PIECE_START, w, h); }));
+    out.push_back(item("MenuBackground02", 550, TALL_SCREEN_HEIGHT,
                        [this](K kit, double w, double h) { drawMenuScene(kit, 0.0, w, h); }));
     out.push_back(item("WindowMenu", 344, 392, [this](K kit, double, double) { drawWindowMenu(kit); }));
     out.push_back(item("WindowHelp", 344, 384, [this](K kit, double, double) { drawWindowHelp(kit); }));
@@ -608,7 +737,7 @@ std::vector<SArtItem> CInterfaceArt::items() const {
     out.push_back(item("guiX", 20, 20, [this](K kit, double, double) { drawGuiX(kit); }));
     out.push_back(item("PleaseWait", 300, 64,
                        [](K kit, double w, double h) { banner(kit, "Please wait...", w, h, ORANGE); }));
-    out.push_back(item("background", 550, 440, [this](K kit, double, double) { drawBackdrop(kit); }));
+    out.push_back(item("background", 550, TALL_SCREEN_HEIGHT, [this](K kit, double, double) { drawBackdrop(kit); }));
 
     // The drive buttons show the way they drive: "buttonLeft" drives the buggy to the right
     // and "buttonRight" to the left.
