@@ -19,6 +19,7 @@ using assettest::loadPng;
 
 struct SFrame {
     int x = 0, y = 0, w = 0, h = 0;
+    double scale = 1.0;  // page pixels per unit of the picture
 };
 
 std::string coinFrame(int value, int frame) {
@@ -39,7 +40,7 @@ protected:
                 s_duplicates.push_back(name);
             }
             s_frames[name] = {sub.attribute("x").as_int(), sub.attribute("y").as_int(), sub.attribute("width").as_int(),
-                              sub.attribute("height").as_int()};
+                              sub.attribute("height").as_int(), sub.attribute("scale").as_double(1.0)};
         }
         s_page = loadPng(assetPath("atlas/" + s_imagePath)).release();
     }
@@ -114,6 +115,29 @@ TEST_F(AtlasTest, GameFramesHaveTheSizesThePlacesExpect) {
     }
     EXPECT_EQ(s_frames.count(coinFrame(100, 25)), 0u);
     EXPECT_EQ(s_frames.count(coinFrame(100, 0)), 0u);
+}
+
+TEST_F(AtlasTest, TerrainFillsAreDrawnFourTimesFinerThanTheyShow) {
+    // The strips stretch their fill up to 13 times: the fills hold 4 pixels per unit and
+    // still show 100 x 100. Every other frame shows at its pixel size.
+    const std::string fill = "_worlds__convertetBitmaps_gr";
+    int fills = 0;
+    for (const auto& [name, f] : s_frames) {
+        SCOPED_TRACE(name);
+        const bool isFill = name.rfind(fill, 0) == 0 && name.size() <= fill.size() + 2;
+        if (!isFill) {
+            EXPECT_EQ(f.scale, 1.0);
+            continue;
+        }
+        ++fills;
+        EXPECT_EQ(f.scale, 4.0);
+        EXPECT_EQ(f.w, 400);
+        EXPECT_EQ(f.h, 400);
+    }
+    EXPECT_GE(fills, 9);
+    // The full square of gr1 is opaque to its edge at the finer size too.
+    const SFrame& gr1 = s_frames.at(fill + "1");
+    EXPECT_GT(opaquePixels(gr1), 399 * 399);
 }
 
 TEST_F(AtlasTest, FramesStayOnThePageApartFromEachOther) {

@@ -7,6 +7,7 @@
 #include "platform/display/cQuad.h"
 #include "platform/display/cStage.h"
 #include "platform/display/cTextureAtlas.h"
+#include "platform/display/cTextureData.h"
 #include "platform/sdl/cSoftwareCanvas.h"
 
 namespace {
@@ -114,4 +115,103 @@ TEST(cStageRender, SoftwareCanvasShowsTheTreeAsDrawn) {
     EXPECT_NEAR(at(25, 10, 1), 128, 2);
     EXPECT_EQ(at(35, 25, 0), 0);
     EXPECT_EQ(at(35, 25, 3), 255);
+}
+
+TEST(cStageRender, FrameDrawnFinerCoversItsShownSizeWithItsWholeRegion) {
+    auto atlas = cTextureAtlas::parse(solidTexture(128, 64), R"(<TextureAtlas>
+        <SubTexture name="fine" x="64" y="0" width="64" height="32" scale="4"/>
+        </TextureAtlas>)", "fine.xml");
+    ASSERT_NE(atlas, nullptr);
+    auto stage = std::make_shared<cStage>(200, 200);
+    auto img = std::make_shared<cImage>(atlas->getTexture("fine"));
+    img->setPosition(10, 20);
+    img->setScale(3);
+    stage->addChild(img);
+    expectRectNear(img->getBounds(stage.get()), cRectangle(10, 20, 48, 24));
+    cListRenderer r;
+    stage->renderStage(r);
+    ASSERT_EQ(r.drawn.size(), 1u);
+    const cDrawn& d = r.drawn[0];
+    EXPECT_EQ(d.corners[0], cPoint(10, 20));
+    EXPECT_EQ(d.corners[2], cPoint(58, 44));
+    EXPECT_EQ(d.u0, 64);
+    EXPECT_EQ(d.v0, 0);
+    EXPECT_EQ(d.u1, 128);
+    EXPECT_EQ(d.v1, 32);
+}
+
+namespace {
+// A texture whose left half is red and right half green, 64 x 4 pixels.
+cTexture::Ptr halvesTexture() {
+    std::vector<std::uint8_t> px(64 * 4 * 4, 255);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t* p = &px[static_cast<std::size_t>((y * 64 + x) * 4)];
+            p[0] = x < 32 ? 255 : 0;
+            p[1] = x < 32 ? 0 : 255;
+            p[2] = 0;
+        }
+    }
+    return cTexture::fromData(std::make_shared<cTextureData>(64, 4, std::move(px), "halves"));
+}
+}  // namespace
+
+TEST(cStageRender, PictureStretchedFarPastTheStageIsCutToItWithTheSameTexelsInPlace) {
+    // A terrain strip seen from close by: a picture many stages wide, turned a little. What
+    // is sent to the renderer stays within a texel of the stage, and its corners carry the
+    // texels that the whole picture has at those places.
+    struct cCase {
+        const char* what;
+        double x, y, scaleX, scaleY, rotation;
+    };
+    const cCase cases[] = {
+        {"stretched across", -910, -100, 30, 70, 0},
+        {"stretched both ways, turned", -800, -300, 25, 160, 0.1},
+        {"mirrored", 1010, -80, -30, 50, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stage = std::make_shared<cStage>(100, 80);
+        auto img = std::make_shared<cImage>(halvesTexture());
+        img->setPosition(c.x, c.y);
+        img->setScaleX(c.scaleX);
+        img->setScaleY(c.scaleY);
+        img->setRotation(c.rotation);
+        stage->addChild(img);
+        cListRenderer r;
+        stage->renderStage(r);
+        ASSERT_EQ(r.drawn.size(), 1u);
+        const cDrawn& d = r.drawn[0];
+        const cMatrix toLocal = img->getTransformationMatrix(stage.get()).inverted();
+        const cPoint uvAt[4] = {{d.u0, d.v0}, {d.u1, d.v0}, {d.u1, d.v1}, {d.u0, d.v1}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_LT(std::abs(d.corners[i].x - 50), 400);
+            EXPECT_LT(std::abs(d.corners[i].y - 40), 400);
+            const cPoint local = toLocal.apply(d.corners[i]);
+            EXPECT_NEAR(local.x, uvAt[i].x, 1e-6);
+            EXPECT_NEAR(local.y, uvAt[i].y, 1e-6);
+        }
+    }
+
+    // On the software canvas the seam between the halves stands where the picture puts it.
+    auto stage = std::make_shared<cStage>(100, 80);
+    stage->setColor(0x0000FF);
+    auto img = std::make_shared<cImage>(halvesTexture());
+    img->setPosition(-910, -100);  // the seam at x = -910 + 32 * 30 = 50
+    img->setScaleX(30);
+    img->setScaleY(70);
+    stage->addChild(img);
+    cSoftwareCanvas canvas(100, 80);
+    ASSERT_TRUE(canvas.ok()) << canvas.error();
+    stage->renderStage(canvas);
+    auto px = canvas.pixels();
+    auto at = [&](int x, int y, int ch) { return static_cast<int>(px[(y * 100 + x) * 4 + ch]); };
+    for (int y : {2, 40, 77}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(at(5, y, 0), 255);
+        EXPECT_EQ(at(30, y, 0), 255);
+        EXPECT_EQ(at(70, y, 1), 255);
+        EXPECT_EQ(at(95, y, 1), 255);
+        EXPECT_EQ(at(95, y, 2), 0);
+    }
 }

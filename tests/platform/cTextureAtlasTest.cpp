@@ -55,6 +55,9 @@ TEST(cTextureAtlas, MalformedListsGiveAClearErrorNamingTheFile) {
         {"frame outside image", R"(<TextureAtlas><SubTexture name="a" x="100" y="0" width="50" height="10"/></TextureAtlas>)", "outside"},
         {"negative size", R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="-5" height="10"/></TextureAtlas>)", "outside"},
         {"not a number", R"(<TextureAtlas><SubTexture name="a" x="nan" y="0" width="5" height="10"/></TextureAtlas>)", "outside"},
+        {"zero scale", R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="5" height="10" scale="0"/></TextureAtlas>)", "bad scale"},
+        {"negative scale", R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="5" height="10" scale="-2"/></TextureAtlas>)", "bad scale"},
+        {"scale not a number", R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="5" height="10" scale="fine"/></TextureAtlas>)", "bad scale"},
     };
     auto tex = solidTexture(128, 64);
     for (const auto& c : cases) {
@@ -68,4 +71,39 @@ TEST(cTextureAtlas, MalformedListsGiveAClearErrorNamingTheFile) {
     EXPECT_EQ(cTextureAtlas::parse(nullptr, GOOD, "x.xml", &err), nullptr);
     EXPECT_EQ(cTextureAtlas::loadFile(tex, "/nonexistent/atlas.xml", &err), nullptr);
     EXPECT_NE(err.find("/nonexistent/atlas.xml"), std::string::npos);
+}
+
+TEST(cTextureAtlas, AFrameDrawnFinerShowsAtItsOwnSize) {
+    // 4 pixels per unit: the 64 x 32 pixel region is a 16 x 8 picture; a frame without a
+    // scale and a scale of 1 show at their pixel size.
+    auto tex = solidTexture(128, 64);
+    std::string err;
+    auto atlas = cTextureAtlas::parse(tex, R"(<TextureAtlas>
+        <SubTexture name="fine" x="64" y="0" width="64" height="32" scale="4"/>
+        <SubTexture name="half" x="0" y="32" width="30" height="20" scale="2.5"/>
+        <SubTexture name="plain" x="0" y="0" width="30" height="20" scale="1"/>
+        </TextureAtlas>)", "fine.xml", &err);
+    ASSERT_NE(atlas, nullptr) << err;
+    struct cCase {
+        const char* name;
+        double width, height, scale;
+        cRectangle region;
+    };
+    const cCase cases[] = {
+        {"fine", 16, 8, 4, cRectangle(64, 0, 64, 32)},
+        {"half", 12, 8, 2.5, cRectangle(0, 32, 30, 20)},
+        {"plain", 30, 20, 1, cRectangle(0, 0, 30, 20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto t = atlas->getTexture(c.name);
+        ASSERT_NE(t, nullptr);
+        EXPECT_DOUBLE_EQ(t->width(), c.width);
+        EXPECT_DOUBLE_EQ(t->height(), c.height);
+        EXPECT_DOUBLE_EQ(t->scale(), c.scale);
+        EXPECT_EQ(t->region(), c.region);
+        cImage img(t);
+        EXPECT_DOUBLE_EQ(img.imageWidth(), c.width);
+        EXPECT_DOUBLE_EQ(img.imageHeight(), c.height);
+    }
 }

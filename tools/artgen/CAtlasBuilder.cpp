@@ -23,8 +23,12 @@ bool CAtlasBuilder::build(const std::vector<SArtItem>& frames, const std::string
             error = "atlas frame without a size: " + frame.name;
             return false;
         }
-        rects.push_back({frame.width, frame.height, 0, 0});
-        result.frameArea += static_cast<long long>(frame.width) * frame.height;
+        if (frame.scale < 1) {
+            error = "atlas frame with a scale below 1: " + frame.name;
+            return false;
+        }
+        rects.push_back({frame.width * frame.scale, frame.height * frame.scale, 0, 0});
+        result.frameArea += static_cast<long long>(frame.width) * frame.scale * frame.height * frame.scale;
     }
     result.fitsMaxSide = CAtlasPacker::packSmallest(rects, MAX_SIDE, result.width, result.height);
     for (const SPackRect& rect : rects) {
@@ -54,6 +58,9 @@ bool CAtlasBuilder::build(const std::vector<SArtItem>& frames, const std::string
         sub.append_attribute("y") = rect.y;
         sub.append_attribute("width") = rect.width;
         sub.append_attribute("height") = rect.height;
+        if (frame.scale > 1) {
+            sub.append_attribute("scale") = frame.scale;
+        }
     }
     cairo_destroy(cr);
     cairo_surface_flush(page);

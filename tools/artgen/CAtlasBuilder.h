@@ -20,7 +20,8 @@ public:
         bool fitsMaxSide = true;
     };
 
-    // Frames keep their full size (nothing is trimmed). Names must be unique.
+    // Frames keep their full size (nothing is trimmed). Names must be unique. A frame with a
+    // scale above 1 takes scale times its size on the page and says so in a scale attribute.
     static bool build(const std::vector<SArtItem>& frames, const std::string& pngPath, const std::string& xmlPath,
                       const std::string& imagePath, SResult& result, std::string& error);
 };

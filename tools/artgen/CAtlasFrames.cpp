@@ -132,6 +132,7 @@ bool CAtlasFrames::collect(const std::vector<std::string>& listed, const CFontFa
             item.width = size.width;
             item.height = size.height;
             item.draw = [name](cairo_t* cr) { scenery::drawFrame(cr, name); };
+            item.scale = scenery::frameDetail(name);
         } else {
             error = "no picture for the atlas frame \"" + name + "\"";
             return false;

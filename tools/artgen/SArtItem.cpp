@@ -3,8 +3,12 @@
 namespace artgen {
 
 cairo_surface_t* renderItem(const SArtItem& item) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, item.width, item.height);
+    const int scale = item.scale > 1 ? item.scale : 1;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, item.width * scale, item.height * scale);
     cairo_t* cr = cairo_create(surface);
+    if (scale > 1) {
+        cairo_scale(cr, scale, scale);
+    }
     if (item.draw) {
         item.draw(cr);
     }

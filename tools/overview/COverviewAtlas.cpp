@@ -28,6 +28,8 @@ bool COverviewAtlas::load(const std::string& xmlPath, std::string& error) {
         f.height = sub.attribute("height").as_int();
         f.frameX = sub.attribute("frameX").as_int();
         f.frameY = sub.attribute("frameY").as_int();
+        f.scale = sub.attribute("scale").as_double(1.0);
+        if (!(f.scale > 0.0)) f.scale = 1.0;
         m_frames[sub.attribute("name").value()] = f;
     }
     const std::filesystem::path image = std::filesystem::path(xmlPath).parent_path() / atlas.attribute("imagePath").value();

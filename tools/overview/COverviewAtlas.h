@@ -12,6 +12,7 @@ public:
     struct Frame {
         int x = 0, y = 0, width = 0, height = 0;
         int frameX = 0, frameY = 0;  // trim offsets; 0 for untrimmed frames
+        double scale = 1.0;          // page pixels per unit of the picture (a frame drawn finer)
     };
 
     COverviewAtlas() = default;

@@ -83,7 +83,7 @@ COverviewPainter::Window COverviewPainter::bounds() const {
         void operator()(const cLevelNode& node, const cMatrix& parent) const {
             if (node.type == "bitmap") {
                 if (const auto* f = self.m_atlas.find(node.name)) {
-                    self.growBounds(parent.times(nodeMatrix(node)), f->width, f->height, box, any);
+                    self.growBounds(parent.times(nodeMatrix(node)), f->width / f->scale, f->height / f->scale, box, any);
                 }
                 return;
             }
@@ -129,9 +129,11 @@ void COverviewPainter::drawNode(cairo_t* cr, const cLevelNode& node, const cMatr
         // A picture whose matrix has no area is drawn without area: nothing shows.
         if (!f || !surface || m.determinant() == 0.0) return;
         setMatrix(cr, m);
-        cairo_set_source_surface(cr, surface, -f->frameX, -f->frameY);
+        // A frame drawn finer than it shows holds scale pixels per unit.
+        if (f->scale != 1.0) cairo_scale(cr, 1.0 / f->scale, 1.0 / f->scale);
+        cairo_set_source_surface(cr, surface, -f->frameX * f->scale, -f->frameY * f->scale);
         cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-        cairo_rectangle(cr, -f->frameX, -f->frameY, f->width, f->height);
+        cairo_rectangle(cr, -f->frameX * f->scale, -f->frameY * f->scale, f->width, f->height);
         cairo_fill(cr);
         return;
     }

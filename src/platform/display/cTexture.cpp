@@ -23,14 +23,16 @@ cTexture::Ptr cTexture::fromColor(int width, int height, unsigned color, double 
     return fromData(std::make_shared<cTextureData>(width, height, std::move(px), "colour"));
 }
 
-cTexture::Ptr cTexture::fromTexture(const Ptr& parent, const cRectangle& region, std::optional<cRectangle> frame) {
+cTexture::Ptr cTexture::fromTexture(const Ptr& parent, const cRectangle& region, std::optional<cRectangle> frame,
+                                    double scale) {
     if (!parent) return nullptr;
     cRectangle r(parent->m_region.x + region.x, parent->m_region.y + region.y, region.width, region.height);
-    return std::make_shared<cTexture>(parent->m_data, r, frame);
+    return std::make_shared<cTexture>(parent->m_data, r, frame, scale);
 }
 
-cTexture::cTexture(std::shared_ptr<const cTextureData> data, const cRectangle& region, std::optional<cRectangle> frame)
-    : m_data(std::move(data)), m_region(region), m_frame(frame) {}
+cTexture::cTexture(std::shared_ptr<const cTextureData> data, const cRectangle& region, std::optional<cRectangle> frame,
+                   double scale)
+    : m_data(std::move(data)), m_region(region), m_frame(frame), m_scale(scale > 0.0 && std::isfinite(scale) ? scale : 1.0) {}
 
-double cTexture::width() const { return m_frame ? m_frame->width : m_region.width; }
-double cTexture::height() const { return m_frame ? m_frame->height : m_region.height; }
+double cTexture::width() const { return m_frame ? m_frame->width : m_region.width / m_scale; }
+double cTexture::height() const { return m_frame ? m_frame->height : m_region.height / m_scale; }

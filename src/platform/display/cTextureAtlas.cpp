@@ -58,7 +58,12 @@ cTextureAtlas::Ptr cTextureAtlas::parse(const cTexture::Ptr& texture, const std:
             }
             frame = f;
         }
-        atlas->m_frames[name] = cTexture::fromTexture(texture, r, frame);
+        double scale = 1.0;
+        if (st.attribute("scale")) {
+            scale = st.attribute("scale").as_double();
+            if (!std::isfinite(scale) || !(scale > 0)) return fail("frame \"" + name + "\" has a bad scale");
+        }
+        atlas->m_frames[name] = cTexture::fromTexture(texture, r, frame, scale);
     }
     return atlas;
 }

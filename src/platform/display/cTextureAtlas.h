@@ -9,15 +9,17 @@
 
 // Frames of one atlas image, read from the frame list
 //   <TextureAtlas imagePath="..."><SubTexture name="..." x=".." y=".." width=".." height=".."
-//                [frameX=".." frameY=".." frameWidth=".." frameHeight=".."]/></TextureAtlas>
-// A frame is a sub-texture of the atlas texture. Looking up a frame that is not in the list
+//                [frameX=".." frameY=".." frameWidth=".." frameHeight=".."] [scale=".."]/></TextureAtlas>
+// A frame is a sub-texture of the atlas texture. A frame with a scale S is drawn S times finer
+// than it shows: its x, y, width and height are pixels of the image, its size as a picture is
+// width / S by height / S (frameX.. frameHeight, when given, are in the picture's units). Looking up a frame that is not in the list
 // gives nullptr.
 class cTextureAtlas {
 public:
     using Ptr = std::shared_ptr<cTextureAtlas>;
 
-    // On malformed XML, a missing <TextureAtlas> element, a frame without a name or size, or a
-    // frame outside the image: nullptr and, if error is given, a message naming sourceName.
+    // On malformed XML, a missing <TextureAtlas> element, a frame without a name or size, a
+    // frame outside the image, or a scale that is not a positive number: nullptr and, if error is given, a message naming sourceName.
     static Ptr parse(const cTexture::Ptr& texture, const std::string& xmlText, const std::string& sourceName,
                      std::string* error = nullptr);
     static Ptr loadFile(const cTexture::Ptr& texture, const std::string& xmlPath, std::string* error = nullptr);

@@ -58,6 +58,8 @@ void drawFrame(cairo_t* cr, const std::string& frameName) {
 
 bool isTerrainFill(const std::string& frameName) { return CTerrainPainter::isFill(frameName); }
 
+int frameDetail(const std::string& frameName) { return isTerrainFill(frameName) ? 4 : 1; }
+
 std::vector<std::vector<Point>> silhouette(const std::string& frameName) {
     return CTerrainPainter::silhouette(frameName);
 }

@@ -29,6 +29,11 @@ FrameSize frameSize(const std::string& frameName);
 // corner and whose size is frameSize(frameName). Deterministic.
 void drawFrame(cairo_t* cr, const std::string& frameName);
 
+// How many times finer than its size the atlas holds the frame: 4 for the terrain fills,
+// which the levels' strips stretch up to 13 times across and 6.5 times down, 1 for every
+// other frame. The picture keeps its size; drawFrame() is called on a context scaled so.
+int frameDetail(const std::string& frameName);
+
 // True for the terrain fill frames (`_worlds__convertetBitmaps_gr1` and kin), whose opaque
 // region is given by silhouette().
 bool isTerrainFill(const std::string& frameName);
