@@ -4,10 +4,12 @@
 ROVANEL_PACKAGES=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
   libpugixml-dev libcairo2-dev libstb-dev
   fonts-dejavu-core
 )
+# The fuzz stage alone: clang and its runtime libraries, libFuzzer among them.
+ROVANEL_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 rovanel_install_deps() {
   local missing=()

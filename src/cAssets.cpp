@@ -1,10 +1,10 @@
 #include "cAssets.h"
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <utility>
 
 #include "platform/display/cTextureCache.h"
+#include "platform/files/cFileReader.h"
 #include "platform/services/ILog.h"
 
 std::map<std::string, cTexture::Ptr> cAssets::m_textures;
@@ -60,7 +60,12 @@ cTexture::Ptr cAssets::getTexture(const std::string& name) {
     cTexture::Ptr texture;
     if (m_cache) texture = m_cache->get(imagePath(name));
     if (!texture) {
-        log("Missing image: " + name);
+        std::error_code ec;
+        if (!m_cache || !std::filesystem::exists(imagePath(name), ec)) {
+            log("Missing image: " + name);
+        } else {
+            log("Image " + name + " not usable, drawn as nothing: " + m_cache->lastError());
+        }
         texture = cTexture::fromColor(1, 1, 0x000000, 0.0);
     }
     m_textures.emplace(name, texture);
@@ -68,14 +73,14 @@ cTexture::Ptr cAssets::getTexture(const std::string& name) {
 }
 
 std::string cAssets::readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text, problem;
+    const cFileReader::cStatus status = cFileReader::readWhole(path, MAX_TEXT_BYTES, text, problem);
+    if (status == cFileReader::cStatus::Missing) {
         log("Missing file: " + path);
-        return "";
+    } else if (status != cFileReader::cStatus::Ok) {
+        log("File not usable: " + path + ": " + problem);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return text;
 }
 
 const std::string& cAssets::AtlasXml() {
@@ -111,4 +116,53 @@ cVectorClip::Ptr cAssets::createClip(const std::string& className) {
     cVectorClip::Ptr clip = m_clips.create(className, &error);
     if (!clip) log("Missing clip " + className + ": " + error);
     return clip;
+}
+
+bool cAssets::checkEssentials(std::string& problem) {
+    for (std::string_view name : VEHICLE_CLIPS) {
+        std::string error;
+        const cVectorClip::Ptr clip = m_clips.create(std::string(name), &error);
+        if (!clip) {
+            problem = error;
+            return false;
+        }
+        if (name == "dmCarBody") {
+            for (std::string_view marker : BODY_MARKERS) {
+                if (!clip->getChildByName(std::string(marker))) {
+                    problem = m_clips.pathOf(std::string(name)) + ": the vehicle body has no marker <g id=\"" +
+                              std::string(marker) + "\">";
+                    return false;
+                }
+            }
+        }
+    }
+    const std::string picture = imagePath("AtlasTexture");
+    if (!m_cache) {
+        problem = picture + ": no picture loader";
+        return false;
+    }
+    if (!m_cache->get(picture)) {
+        problem = m_cache->lastError();
+        return false;
+    }
+    const std::string listPath = m_directory + "atlas/AtlasXml.xml";
+    std::string text, why;
+    if (cFileReader::readWhole(listPath, MAX_TEXT_BYTES, text, why) != cFileReader::cStatus::Ok) {
+        problem = listPath + ": " + why;
+        return false;
+    }
+    std::string error;
+    cTextureAtlas::Ptr atlas = cTextureAtlas::parse(getTexture("AtlasTexture"), text, listPath, &error);
+    if (!atlas) {
+        problem = error;
+        return false;
+    }
+    if (atlas->size() == 0) {
+        problem = listPath + ": the frame list holds no frames";
+        return false;
+    }
+    m_atlasXml = std::move(text);
+    m_atlasXmlRead = true;
+    m_atlas = std::move(atlas);
+    return true;
 }

@@ -45,8 +45,9 @@ public:
     // Forgets everything and lets go of the cache.
     static void reset();
 
-    // The texture of the image of that name, made once. A name whose file is missing gives a
-    // transparent 1 by 1 texture (logged once), so that a missing picture never stops a screen.
+    // The texture of the image of that name, made once. A name whose file is missing or cannot
+    // be decoded gives a transparent 1 by 1 texture (one log line naming the file and what is
+    // wrong), so that a missing picture never stops a screen.
     static cTexture::Ptr getTexture(const std::string& name);
     // The atlas, made on the first call from "AtlasTexture" and the frame list. A frame list
     // that cannot be read gives an atlas without frames (logged).
@@ -58,6 +59,16 @@ public:
 
     // A fresh copy of the drawn clip of that class; nullptr if there is none (logged).
     static cVectorClip::Ptr createClip(const std::string& className);
+
+    // The vehicle clips and the atlas that no level can be played without, read now: the body
+    // clip with its four skeleton markers and its death points, the two wheel clips, the atlas
+    // picture and its frame list. False with the file and what is wrong with it in problem.
+    // What it reads is kept, so the game later uses the very files it checked.
+    static bool checkEssentials(std::string& problem);
+    static constexpr std::string_view VEHICLE_CLIPS[] = {"dmCarBody", "dmWheel", "dmWheel2"};
+    static constexpr std::string_view BODY_MARKERS[] = {"mcA", "mcB", "mcC", "mcD", "mcDeathPoints"};
+    // The largest text file (atlas frame list, font description) read.
+    static constexpr std::size_t MAX_TEXT_BYTES = 16u << 20;
 
     // The assets folder with a trailing '/', and the paths of the sounds.
     static const std::string& directory() { return m_directory; }

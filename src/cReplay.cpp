@@ -92,6 +92,11 @@ bool cReplay::parse(const std::string& text, cReplay& out, std::string& error) {
                 error = where + "expected \"level N\"";
                 return false;
             }
+            if (value < FIRST_LEVEL || value > LAST_LEVEL) {
+                error = where + "level " + std::to_string(value) + " is not a level from " + std::to_string(FIRST_LEVEL) +
+                        " to " + std::to_string(LAST_LEVEL);
+                return false;
+            }
             out.level = value;
             level = true;
             continue;

@@ -25,10 +25,15 @@ public:
         bool operator==(const cFrameInput&) const = default;
     };
 
+    // The levels a replay may name.
+    static constexpr int FIRST_LEVEL = 1;
+    static constexpr int LAST_LEVEL = 9;
+
     int level = 1;
     std::vector<cFrameInput> frames;
 
-    // False with a message naming the line on malformed text.
+    // False with a message naming the line on malformed text, and on a level outside
+    // FIRST_LEVEL to LAST_LEVEL.
     static bool parse(const std::string& text, cReplay& out, std::string& error);
     std::string toText() const;
     static bool load(const std::string& path, cReplay& out, std::string& error);

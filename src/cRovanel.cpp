@@ -234,7 +234,7 @@ cSaveData cRovanel::loadData() {
         return data;
     }
     std::vector<std::uint8_t> bytes;
-    if (!m_runtime.storage->read(m_saveFileName, bytes)) {
+    if (!m_runtime.storage->read(m_saveFileName, bytes, SAVE_FILE_SIZE)) {
         log("Progress file " + m_saveFileName + " could not be read");
         return data;
     }

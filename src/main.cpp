@@ -9,8 +9,10 @@
 // A headless run ends by printing one JSON line of the play's results on standard output.
 //
 // The assets folder is "assets" beside the program, or the folder named by ROVANEL_ASSETS.
-// Log lines go to standard error.
+// Log lines go to standard error. A missing or damaged vehicle clip or atlas ends the program
+// at once with status 1 and a message naming the file; a bad command line or replay, with 2.
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "cAssets.h"
 #include "cMain.h"
 #include "cReplay.h"
 #include "cReplayRunner.h"
@@ -138,6 +141,10 @@ std::string assetDirectory(const std::string& basePath, const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file size limit (ulimit -f) then fails like one to a full disk, and the
+    // storage logs it, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     cOptions options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
@@ -163,6 +170,12 @@ int main(int argc, char** argv) {
     }
 
     auto entry = std::make_shared<cMain>(*host, assetDirectory(host->runtime().basePath, argv[0]));
+    // No level can be played without the vehicle clips and the atlas: they are read now,
+    // before anything is shown, rather than found wanting at a level's start.
+    if (!cAssets::checkEssentials(error)) {
+        std::cerr << "rovanel: " << error << '\n' << "rovanel: the game cannot run without this file\n";
+        return 1;
+    }
     if (options.headless) {
         // A phone brings the application to the foreground at launch; the window backend
         // does so when the window first has focus.

@@ -121,6 +121,16 @@ TEST_F(cProgressFileTest, DamagedFilesGiveAUsableRecord) {
     EXPECT_EQ(readFile(filePath()), fileOf({5, 3, 2, 1, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(cProgressFileTest, HugeFileIsReadForItsFortyBytesAndTheLevelEndSavesOverIt) {
+    // A record followed by a 64 GiB hole: only the 40 bytes of the format are read.
+    writeFile(filePath(), fileOf({4, 3, 1, 2, 0, 0, 0, 0, 0, 0}));
+    std::filesystem::resize_file(filePath(), 64ull << 30);
+    EXPECT_EQ(recordValues(m_app.root().loadData()), (std::vector<std::int32_t>{4, 3, 1, 2, 0, 0, 0, 0, 0, 0}));
+    m_app.root().setCurrentLevel(2);
+    cGameServices::storeLevelResults(40, 40);
+    EXPECT_EQ(readFile(filePath()), fileOf({4, 3, 3, 2, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(cProgressFileTest, UnreadableFileGivesTheDefaultRecord) {
     // A folder where the file should be: no file can be read or written there.
     std::filesystem::create_directory(filePath());

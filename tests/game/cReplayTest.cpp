@@ -42,6 +42,11 @@ TEST(Replay, RefusesMalformedText) {
         "level 1\n-\n",                               // no header
         "rovanel-replay 2\nlevel 1\n",                // other version
         "rovanel-replay 1\nlevel x\n",                // bad level
+        "rovanel-replay 1\nlevel 0\n",                // no such level
+        "rovanel-replay 1\nlevel -1\n",
+        "rovanel-replay 1\nlevel 10\n",
+        "rovanel-replay 1\nlevel 2147483647\n",
+        "rovanel-replay 1\nlevel 99999999999\n",      // not even a number
         "rovanel-replay 1\nlevel 1\nt4\n",            // no such slot
         "rovanel-replay 1\nlevel 1\nkX\n",            // no such key
         "rovanel-replay 1\nlevel 1\nt0 x0\n",         // empty repeat

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -37,20 +38,22 @@ std::vector<std::uint8_t> bytes(const std::string& s) { return std::vector<std::
 TEST_F(cStorageFixture, WritesWholeFilesAndRefusesPathsOutsideTheDirectory) {
     EXPECT_TRUE(fs::is_directory(dir));
     std::vector<std::uint8_t> out;
-    EXPECT_FALSE(storage->read("saveRV", out));
+    EXPECT_FALSE(storage->read("saveRV", out, 64));
     ASSERT_TRUE(storage->write("saveRV", bytes("first version, long")));
     ASSERT_TRUE(storage->write("saveRV", bytes("second")));
-    ASSERT_TRUE(storage->read("saveRV", out));
+    ASSERT_TRUE(storage->read("saveRV", out, 64));
     EXPECT_EQ(out, bytes("second"));
+    ASSERT_TRUE(storage->read("saveRV", out, 3));
+    EXPECT_EQ(out, bytes("sec")) << "no more than asked for";
     EXPECT_FALSE(fs::exists(dir / "saveRV.tmp"));
     EXPECT_TRUE(storage->write("empty", {}));
-    EXPECT_TRUE(storage->read("empty", out));
+    EXPECT_TRUE(storage->read("empty", out, 64));
     EXPECT_TRUE(out.empty());
 
     for (const char* bad : {"", "..", "../escape", "a/b", "/etc/passwd", "name with space", "x\\y"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(storage->write(bad, bytes("x")));
-        EXPECT_FALSE(storage->read(bad, out));
+        EXPECT_FALSE(storage->read(bad, out, 64));
         EXPECT_FALSE(storage->exists(bad));
     }
     EXPECT_FALSE(fs::exists(dir.parent_path() / "escape"));
@@ -64,7 +67,7 @@ TEST_F(cStorageFixture, AFailedWriteKeepsTheOldFile) {
     fs::create_directories(dir / "saveRV.tmp" / "block");
     EXPECT_FALSE(storage->write("saveRV", bytes("lost")));
     std::vector<std::uint8_t> out;
-    ASSERT_TRUE(storage->read("saveRV", out));
+    ASSERT_TRUE(storage->read("saveRV", out, 64));
     EXPECT_EQ(out, bytes("kept"));
 }
 
@@ -149,6 +152,54 @@ TEST_F(cStorageFixture, RatePromptKeepsItsCountsAcrossRunsAndSaysWhenItWouldShow
     ASSERT_TRUE(storage->write(cRatePrompt::FILE_NAME, bytes("-5 zz")));
     cRatePrompt fresh(storage.get(), log);
     EXPECT_EQ(fresh.launchCount(), 0);
+}
+
+namespace {
+// A file of the given size that begins with head; the rest is a hole, so that even 64 GiB
+// take no room on the disk.
+void writeSparse(const fs::path& path, const std::string& head, std::uint64_t size) {
+    fs::remove(path);
+    { std::ofstream(path, std::ios::binary) << head; }
+    fs::resize_file(path, size);
+}
+}  // namespace
+
+TEST_F(cStorageFixture, LargeFilesAreReadOnlyAsFarAsTheirFormatGoes) {
+    constexpr std::uint64_t HUGE_SIZE = 64ull << 30;
+    // The progress file's reader asks for the 40 bytes its format holds and gets them at once.
+    writeSparse(dir / "saveRV", "0123456789", HUGE_SIZE);
+    std::vector<std::uint8_t> out;
+    ASSERT_TRUE(storage->read("saveRV", out, 40));
+    ASSERT_EQ(out.size(), 40u);
+    EXPECT_EQ(std::string(out.begin(), out.begin() + 10), "0123456789");
+
+    // The small text files are read up to 64 KiB and refused above, with a message.
+    auto none = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    struct cCase {
+        std::uint64_t size;
+        bool read;
+    };
+    for (const cCase c : {cCase{64 * 1024, true}, cCase{64 * 1024 + 1, false}, cCase{HUGE_SIZE, false}}) {
+        SCOPED_TRACE(c.size);
+        writeSparse(dir / cSettings::FILE_NAME, "ROVANEL_PROMO_HOST = big.host\n", c.size);
+        const cSettings s = cSettings::load(storage.get(), none);
+        EXPECT_EQ(s.promoHost() == "big.host", c.read);
+        const bool refused = !s.warnings().empty() && s.warnings()[0] ==
+            "settings.cfg is larger than 64 KiB: not read, the settings keep their defaults";
+        EXPECT_EQ(refused, !c.read);
+
+        writeSparse(dir / cRatePrompt::FILE_NAME, "7 3\n", c.size);
+        cRecordingLog log;
+        const cRatePrompt prompt(storage.get(), log);
+        EXPECT_EQ(prompt.launchCount(), c.read ? 7 : 0);
+        EXPECT_EQ(log.count("Rate prompt: ratePrompt.dat is larger than 64 KiB"), c.read ? 0u : 1u);
+    }
+
+    // A FIFO in a file's place is refused at once rather than waited on for a writer.
+    fs::remove(dir / cSettings::FILE_NAME);
+    ASSERT_EQ(::mkfifo((dir / cSettings::FILE_NAME).c_str(), 0644), 0);
+    EXPECT_FALSE(storage->read(cSettings::FILE_NAME, out, 64));
+    EXPECT_EQ(cSettings::load(storage.get(), none).promoHost(), cSettings().promoHost());
 }
 
 TEST(cSilentAudio, ChannelsStopAndKeepTheirVolume) {

@@ -215,3 +215,40 @@ TEST(SvgDocument, TextFailuresNameTheSource) {
     EXPECT_EQ(cSvgReader::read(deep, "deep.svg", error), nullptr);
     EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
 }
+
+TEST(SvgDocument, FarCoordinatesAreRefusedNamingTheElement) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> mentions;  // empty: the file is read
+    };
+    const Case cases[] = {
+        // Far beyond any level, and a span that no grid can be laid over.
+        {"<svg><g id=\"mcHit\"><path id=\"p\" d=\"M5,0H1e308-1e308\"/></g></svg>",
+         {"far.svg", "<path id=\"p\">", "beyond 10000000 units", "clip \"mcHit\""}},
+        {"<svg>\n<polygon points=\"0,0 2e7,0 0,1\"/></svg>", {"<polygon>", "line 2", "the file's root"}},
+        // In range in its own clip, out of range once the clip's scale is applied.
+        {"<svg><g id=\"big\" transform=\"scale(1e6)\"><rect width=\"20\" height=\"1\"/></g></svg>",
+         {"<rect>", "(2e+07, 0)", "the file's root"}},
+        // A clip's origin, where the game reads a marker, is bounded too.
+        {"<svg><g id=\"mcVehiclePlace\" transform=\"translate(0,3e7)\"/></svg>", {"<g id=\"mcVehiclePlace\">"}},
+        {"<svg><g transform=\"scale(1e300)\"><g transform=\"scale(1e300)\"><circle r=\"1\"/></g></g></svg>",
+         {"<circle>", "beyond"}},
+        // Right on the bound is still read; so are edges of subnormal height.
+        {"<svg><g id=\"mcHit\"><polygon points=\"-1e7,0 1e7,0 0,1e7\"/></g></svg>", {}},
+        {"<svg><polygon points=\"2,1e-320 4,0\"/></svg>", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        const cVectorClip::Ptr clip = cSvgReader::read(c.text, "far.svg", error);
+        if (c.mentions.empty()) {
+            ASSERT_NE(clip, nullptr) << error;
+            EXPECT_FALSE(clip->hitTestPoint(3, -1));
+            continue;
+        }
+        EXPECT_EQ(clip, nullptr);
+        for (const std::string& m : c.mentions) {
+            EXPECT_NE(error.find(m), std::string::npos) << error << " lacks " << m;
+        }
+    }
+}

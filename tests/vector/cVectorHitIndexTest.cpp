@@ -287,3 +287,34 @@ TEST(VectorHitIndex, RandomTanglesAgreeWithBruteForce) {
         EXPECT_EQ(mismatches, 0) << "round " << round;
     }
 }
+
+TEST(VectorHitIndex, ExtremeEdgesAreBuiltSafelyAndAgreeWithBruteForce) {
+    // Each case is a unit square at the origin plus something a damaged file could hold.
+    using Edges = std::vector<cVectorHitIndex::Edge>;
+    const Edges square = {{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 0}};
+    struct Case {
+        const char* what;
+        Edges extra;
+    };
+    const Case cases[] = {
+        {"a span that overflows", {{5, 0, 1e308, 0}, {1e308, 0, -1e308, 0}, {-1e308, 0, 5, 0}}},
+        {"beyond the largest coordinate", {{0, 0, 2e15, 3}, {2e15, 3, 0, 0}}},
+        {"a rise of 1e-320", {{2, 1e-320, 4, 0}, {4, 0, 2, 1e-320}}},
+        {"a rise so small its slope overflows", {{0, 0.5, 1e6, 0.5 + 1e-300}, {1e6, 0.5 + 1e-300, 0, 0.5}}},
+        {"a sliver between subnormal heights", {{-3, 4e-308, 3, 4.5e-308}, {3, 4.5e-308, -3, 4e-308}}},
+        {"far apart, each within reach", {{1e14, 0, 1e14 + 1, 0}, {1e14 + 1, 0, 1e14 + 1, 1}, {1e14 + 1, 1, 1e14, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Edges> shapes = {square, c.extra};
+        std::unique_ptr<cVectorHitIndex> index;
+        ASSERT_NO_THROW(index = std::make_unique<cVectorHitIndex>(shapes));
+        EXPECT_TRUE(index->contains(0.5, 0.5));
+        EXPECT_FALSE(index->contains(-0.5, 0.5));
+        for (double y = -1.5; y <= 2.5; y += 0.25) {
+            for (double x = -4.5; x <= 5.5; x += 0.25) {
+                EXPECT_EQ(index->contains(x, y), index->containsBruteForce(x, y)) << x << "," << y;
+            }
+        }
+    }
+}

@@ -7,8 +7,11 @@
 #include "platform/services/IAudio.h"
 #include "platform/services/ILog.h"
 
-// Sound on SDL2_mixer. If the audio device cannot be opened the object stays silent: loads
-// succeed when the file exists, playbacks do nothing, and the game goes on.
+// Sound on SDL2_mixer. Sounds and music are WAV files, checked before the library sees them
+// (see wavProblem in the source): a file whose format the library would choke on is refused
+// with a log line, and that sound or the music stays silent. If the audio device cannot be
+// opened the object stays silent: loads succeed when the file is a usable WAV, playbacks do
+// nothing, and the game goes on.
 class cSdlAudio : public IAudio {
 public:
     explicit cSdlAudio(ILog* log);

@@ -1,9 +1,10 @@
 #include "platform/services/cFileStorage.h"
 
+#include "platform/files/cFileReader.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -34,21 +35,11 @@ bool cFileStorage::exists(const std::string& name) const {
     return fs::is_regular_file(m_directory + name, ec);
 }
 
-bool cFileStorage::read(const std::string& name, std::vector<std::uint8_t>& out) const {
+bool cFileStorage::read(const std::string& name, std::vector<std::uint8_t>& out, std::size_t maxBytes) const {
     out.clear();
     if (!validName(name)) return false;
-    std::ifstream in(m_directory + name, std::ios::binary);
-    if (!in) return false;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
-        out.clear();
-        return false;
-    }
-    return true;
+    std::string problem;
+    return cFileReader::readPrefix(m_directory + name, maxBytes, out, problem) == cFileReader::cStatus::Ok;
 }
 
 bool cFileStorage::write(const std::string& name, const std::vector<std::uint8_t>& data) {
@@ -79,6 +70,15 @@ bool cFileStorage::write(const std::string& name, const std::vector<std::uint8_t
     if (ec) {
         fs::remove(temp, ec);
         return false;
+    }
+    // The rename lives in the folder: until the folder is synced too, a power cut may undo it.
+    // A folder that cannot be synced (some file systems refuse) leaves the file written all
+    // the same.
+    const int dir = ::open(m_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        while (::fsync(dir) != 0 && errno == EINTR) {
+        }
+        ::close(dir);
     }
     return true;
 }

@@ -11,7 +11,7 @@ public:
 
     std::string directory() const override { return m_directory; }
     bool exists(const std::string& name) const override;
-    bool read(const std::string& name, std::vector<std::uint8_t>& out) const override;
+    bool read(const std::string& name, std::vector<std::uint8_t>& out, std::size_t maxBytes) const override;
     bool write(const std::string& name, const std::vector<std::uint8_t>& data) override;
     bool remove(const std::string& name) override;
 

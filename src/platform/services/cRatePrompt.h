@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/services/ILog.h"
@@ -17,6 +18,8 @@
 class cRatePrompt {
 public:
     static constexpr const char* FILE_NAME = "ratePrompt.dat";
+    // Two counts as text; a larger file is not read (the counts start afresh).
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
 
     cRatePrompt(IStorage* storage, ILog& log);
 

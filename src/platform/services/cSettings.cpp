@@ -27,7 +27,10 @@ cSettings cSettings::load(const IStorage* storage, cEnvironment environment) {
     cSettings s;
     if (storage) {
         std::vector<std::uint8_t> bytes;
-        if (storage->read(FILE_NAME, bytes)) {
+        if (storage->read(FILE_NAME, bytes, MAX_FILE_BYTES + 1) && bytes.size() > MAX_FILE_BYTES) {
+            s.m_warnings.push_back(std::string(FILE_NAME) + " is larger than " + std::to_string(MAX_FILE_BYTES / 1024) +
+                                   " KiB: not read, the settings keep their defaults");
+        } else if (!bytes.empty()) {
             std::string text(bytes.begin(), bytes.end());
             std::size_t pos = 0;
             int lineNo = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,14 +23,16 @@ public:
     static constexpr const char* STATS_API_KEY = "ROVANEL_STATS_API_KEY";
     static constexpr const char* PROMO_HOST = "ROVANEL_PROMO_HOST";
     static constexpr const char* FILE_NAME = "settings.cfg";
+    // A settings file is a few lines; a larger one is not read at all.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
 
     using cEnvironment = std::function<std::optional<std::string>(const std::string& name)>;
 
     // Defaults only.
     cSettings();
     // Reads the file from storage (if present) and the environment (the process's when none is
-    // given). Problems in the file (a line without '=') are skipped; messages are kept in
-    // warnings() without any value.
+    // given). Problems in the file (a line without '=') are skipped, and a file larger than
+    // MAX_FILE_BYTES is left unread; messages are kept in warnings() without any value.
     static cSettings load(const IStorage* storage, cEnvironment environment = nullptr);
 
     std::string get(const std::string& name) const;  // "" if unknown

@@ -1,9 +1,8 @@
 #include "platform/vector/cClipLibrary.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/files/cFileReader.h"
 #include "platform/vector/cSvgReader.h"
 
 namespace {
@@ -60,21 +59,19 @@ cVectorClip::Ptr cClipLibrary::create(const std::string& className, std::string*
     if (found == m_prototypes.end()) {
         std::string path = pathOf(className);
         try {
-            std::error_code ec;
-            if (!std::filesystem::exists(path, ec)) {
-                return report(path + ": no such file: unknown clip class \"" + className + "\"");
-            }
-            if (!std::filesystem::is_regular_file(path, ec)) {
-                return report(path + ": not a regular file (clip class \"" + className + "\")");
-            }
-            std::ifstream in(path, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            if (!in.good() && !in.eof()) {
-                return report(path + ": cannot be read");
+            std::string text, problem;
+            switch (cFileReader::readWhole(path, MAX_FILE_BYTES, text, problem)) {
+                case cFileReader::cStatus::Ok:
+                    break;
+                case cFileReader::cStatus::Missing:
+                    return report(path + ": no such file: unknown clip class \"" + className + "\"");
+                case cFileReader::cStatus::NotRegular:
+                    return report(path + ": not a regular file (clip class \"" + className + "\")");
+                default:
+                    return report(path + ": cannot be read (" + problem + ")");
             }
             std::string message;
-            cVectorClip::Ptr prototype = cSvgReader::read(text.str(), path, message);
+            cVectorClip::Ptr prototype = cSvgReader::read(text, path, message);
             if (!prototype) {
                 return report(message);
             }

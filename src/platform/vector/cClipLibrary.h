@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +27,9 @@ public:
     bool has(const std::string& className) const;  // a file exists for the class
 
     std::string pathOf(const std::string& className) const;
+
+    // Larger files are refused unread (a level's collision clip is a few hundred KiB).
+    static constexpr std::size_t MAX_FILE_BYTES = 64u << 20;
 
 private:
     std::string m_directory;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include <pugixml.hpp>
@@ -542,7 +543,42 @@ bool cSvgReader::attributeNumber(const pugi::xml_node& node, const char* name, d
     return true;
 }
 
-bool cSvgReader::readShape(const pugi::xml_node& node, const std::string& kind, cVectorClip& clip) {
+bool cSvgReader::withinBounds(const pugi::xml_node& node, const std::vector<cPoint>& points,
+                              const std::vector<cSpace>& spaces) {
+    if (points.empty()) {
+        return true;
+    }
+    auto inside = [](cPoint p) { return std::fabs(p.x) <= MAX_COORDINATE && std::fabs(p.y) <= MAX_COORDINATE; };
+    double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (const cPoint& p : points) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    for (const cSpace& space : spaces) {
+        // The corners of the bounding box first: if they are inside, every point is.
+        const cMatrix& m = space.toSpace;
+        if (inside(m.apply({x0, y0})) && inside(m.apply({x1, y0})) && inside(m.apply({x0, y1})) &&
+            inside(m.apply({x1, y1}))) {
+            continue;
+        }
+        for (const cPoint& p : points) {
+            const cPoint q = m.apply(p);
+            if (!inside(q)) {
+                char where[96];
+                std::snprintf(where, sizeof where, "(%.6g, %.6g)", q.x, q.y);
+                return fail(node, std::string("a point at ") + where + " lies beyond " +
+                                      std::to_string(static_cast<long>(MAX_COORDINATE)) + " units from the origin of " +
+                                      (space.name.empty() ? std::string("the file's root") : "clip \"" + space.name + "\""));
+            }
+        }
+    }
+    return true;
+}
+
+bool cSvgReader::readShape(const pugi::xml_node& node, const std::string& kind, cVectorClip& clip,
+                           const std::vector<cSpace>& spaces) {
     std::vector<cVectorShape::Contour> contours;
     std::string error;
     if (kind == "path") {
@@ -611,15 +647,20 @@ bool cSvgReader::readShape(const pugi::xml_node& node, const std::string& kind, 
             }
         }
     }
+    for (const auto& c : contours) {
+        if (!withinBounds(node, c, spaces)) {
+            return false;
+        }
+    }
     if (!contours.empty()) {
         clip.addShape(std::make_shared<cVectorShape>(std::move(contours)));
     }
     return true;
 }
 
-bool cSvgReader::readGroup(const pugi::xml_node& node, cVectorClip& clip, int depth) {
+bool cSvgReader::readGroup(const pugi::xml_node& node, cVectorClip& clip, const std::vector<cSpace>& spaces) {
     // Files nested deep enough to exhaust the stack are refused.
-    if (depth >= MAX_GROUP_DEPTH) {
+    if (spaces.size() > static_cast<std::size_t>(MAX_GROUP_DEPTH)) {
         return fail(node, "groups nested deeper than " + std::to_string(MAX_GROUP_DEPTH));
     }
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
@@ -629,21 +670,31 @@ bool cSvgReader::readGroup(const pugi::xml_node& node, cVectorClip& clip, int de
         std::string kind = localName(child);
         if (kind == "g") {
             auto sub = cVectorClip::create(child.attribute("id").value());
+            cMatrix m;
             if (pugi::xml_attribute t = child.attribute("transform")) {
-                cMatrix m;
                 std::string error;
                 if (!parseTransform(t.value(), m, error)) {
                     return fail(child, "attribute \"transform\": " + error);
                 }
                 sub->setMatrix(m);
             }
+            // The clip's origin (where the game reads a marker) is bounded like the points.
+            if (!withinBounds(child, {cPoint(m.tx, m.ty)}, spaces)) {
+                return false;
+            }
+            std::vector<cSpace> inner;
+            inner.reserve(spaces.size() + 1);
+            inner.push_back({cMatrix(), sub->name()});
+            for (const cSpace& outer : spaces) {
+                inner.push_back({outer.toSpace.times(m), outer.name});
+            }
             clip.addChild(sub);
-            if (!readGroup(child, *sub, depth + 1)) {
+            if (!readGroup(child, *sub, inner)) {
                 return false;
             }
         } else if (kind == "path" || kind == "polygon" || kind == "polyline" || kind == "rect" || kind == "circle" ||
                    kind == "ellipse") {
-            if (!readShape(child, kind, clip)) {
+            if (!readShape(child, kind, clip, spaces)) {
                 return false;
             }
         }
@@ -666,7 +717,7 @@ cVectorClip::Ptr cSvgReader::read(std::string_view text, const std::string& sour
     }
     cSvgReader reader(text, sourceName);
     auto clip = cVectorClip::create();
-    if (!reader.readGroup(root, *clip, 0)) {
+    if (!reader.readGroup(root, *clip, {cSpace{cMatrix(), ""}})) {
         error = reader.m_error;
         return nullptr;
     }

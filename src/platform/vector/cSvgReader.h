@@ -35,6 +35,10 @@ public:
     // Flattening tolerance: the largest distance of an edge from the true curve, in the
     // shape's own units.
     static constexpr double CURVE_TOLERANCE = 0.05;
+    // No point of a shape and no clip's origin may lie farther than this from the origin of
+    // the clip holding it or of any clip above, after every transform on the way (levels
+    // span a few ten thousand units): such a file is refused like any other bad element.
+    static constexpr double MAX_COORDINATE = 1e7;
 
 private:
     // Reads SVG numbers, flags and separators from attribute text.
@@ -55,10 +59,19 @@ private:
         std::size_t m_pos = 0;
     };
 
+    // A clip's space as seen from the clip being read: the matrix into it and its name.
+    struct cSpace {
+        cMatrix toSpace;
+        std::string name;
+    };
+
     explicit cSvgReader(std::string_view text, const std::string& sourceName)
         : m_text(text), m_source(sourceName) {}
-    bool readGroup(const pugi::xml_node& node, cVectorClip& clip, int depth);
-    bool readShape(const pugi::xml_node& node, const std::string& kind, cVectorClip& clip);
+    bool readGroup(const pugi::xml_node& node, cVectorClip& clip, const std::vector<cSpace>& spaces);
+    bool readShape(const pugi::xml_node& node, const std::string& kind, cVectorClip& clip,
+                   const std::vector<cSpace>& spaces);
+    // False (with the failure set) if a point lies beyond MAX_COORDINATE in any of the spaces.
+    bool withinBounds(const pugi::xml_node& node, const std::vector<cPoint>& points, const std::vector<cSpace>& spaces);
     bool attributeNumber(const pugi::xml_node& node, const char* name, double fallback, bool required,
                          double& out);
     bool fail(const pugi::xml_node& node, const std::string& what);

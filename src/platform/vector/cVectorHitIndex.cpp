@@ -14,6 +14,20 @@ constexpr int MAX_GRID_SIDE = 4096;
 constexpr double MAX_CELLS = 4.0 * 1024.0 * 1024.0;
 // Cells per edge aimed at.
 constexpr double CELLS_PER_EDGE = 3.0;
+// Most (cell, edge) entries a build may make: a grid fine enough for many short edges would
+// list a few long ones in thousands of cells each, so it is made coarser until the entries fit.
+constexpr double ENTRY_BUDGET_PER_EDGE = 64.0;
+constexpr double ENTRY_BUDGET_BASE = 1024.0 * 1024.0;
+
+// An edge no test can use (a point, or not finite or too far out to be measured).
+bool unusable(const cVectorHitIndex::Edge& e) {
+    const double far = cVectorHitIndex::MAX_COORDINATE;
+    return (e.ax == e.bx && e.ay == e.by) || !(std::fabs(e.ax) <= far) || !(std::fabs(e.ay) <= far) ||
+           !(std::fabs(e.bx) <= far) || !(std::fabs(e.by) <= far);
+}
+
+// Subnormal numbers are taken as zero: an edge that rises by 1e-320 is level.
+double flushed(double v) { return std::fabs(v) < std::numeric_limits<double>::min() ? 0.0 : v; }
 
 void collectShapes(const cVectorClip& clip, const cMatrix& toRoot,
                    std::vector<std::vector<cVectorHitIndex::Edge>>& out) {
@@ -30,10 +44,6 @@ void collectShapes(const cVectorClip& clip, const cMatrix& toRoot,
             for (std::size_t i = 0; i < n; ++i) {
                 cPoint a = toRoot.apply(contour[i]);
                 cPoint b = toRoot.apply(contour[(i + 1) % n]);
-                if (a == b || !std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) ||
-                    !std::isfinite(b.y)) {
-                    continue;
-                }
                 edges.push_back({a.x, a.y, b.x, b.y});
             }
         }
@@ -51,12 +61,13 @@ void collectShapes(const cVectorClip& clip, const cMatrix& toRoot,
 cVectorHitIndex::cVectorHitIndex(std::vector<std::vector<Edge>> shapes) : m_shapes(std::move(shapes)) {
     // Drop edges no test can use, so that the grid and the brute force see the same set.
     for (auto& edges : m_shapes) {
-        std::erase_if(edges, [](const Edge& e) {
-            return (e.ax == e.bx && e.ay == e.by) || !std::isfinite(e.ax) || !std::isfinite(e.ay) ||
-                   !std::isfinite(e.bx) || !std::isfinite(e.by);
-        });
+        for (Edge& e : edges) {
+            e = {flushed(e.ax), flushed(e.ay), flushed(e.bx), flushed(e.by)};
+        }
+        std::erase_if(edges, unusable);
         m_edgeCount += edges.size();
     }
+    std::erase_if(m_shapes, [](const std::vector<Edge>& edges) { return edges.empty(); });
     build();
 }
 
@@ -173,29 +184,83 @@ void cVectorHitIndex::build() {
 
     double cells = std::min(MAX_CELLS, CELLS_PER_EDGE * static_cast<double>(m_edgeCount));
     double side = std::sqrt(width * height / cells);
-    m_nx = static_cast<int>(std::clamp(std::ceil(width / side), 1.0, static_cast<double>(MAX_GRID_SIDE)));
-    m_ny = static_cast<int>(std::clamp(std::ceil(height / side), 1.0, static_cast<double>(MAX_GRID_SIDE)));
-    m_cellW = width / m_nx;
-    m_cellH = height / m_ny;
-    m_invW = 1.0 / m_cellW;
-    m_invH = 1.0 / m_cellH;
-    m_x1 = m_x0 + m_nx * m_cellW;
-    m_y1 = m_y0 + m_ny * m_cellH;
-    if (m_x1 < maxX + margin) {
-        m_x1 = maxX + margin;
-    }
-    if (m_y1 < maxY + margin) {
-        m_y1 = maxY + margin;
+    int nx = static_cast<int>(std::clamp(std::ceil(width / side), 1.0, static_cast<double>(MAX_GRID_SIDE)));
+    int ny = static_cast<int>(std::clamp(std::ceil(height / side), 1.0, static_cast<double>(MAX_GRID_SIDE)));
+
+    auto setGrid = [&](int columns, int rows) {
+        m_nx = columns;
+        m_ny = rows;
+        m_cellW = width / m_nx;
+        m_cellH = height / m_ny;
+        m_invW = 1.0 / m_cellW;
+        m_invH = 1.0 / m_cellH;
+        m_x1 = m_x0 + m_nx * m_cellW;
+        m_y1 = m_y0 + m_ny * m_cellH;
+        if (m_x1 < maxX + margin) {
+            m_x1 = maxX + margin;
+        }
+        if (m_y1 < maxY + margin) {
+            m_y1 = maxY + margin;
+        }
+    };
+    // Cell of a coordinate, clamped to the grid (NaN and far values included).
+    auto cellOf = [](double offset, double inverse, int count) {
+        double c = std::floor(offset * inverse);
+        if (!(c > 0.0)) {
+            return 0;
+        }
+        return c >= count - 1 ? count - 1 : static_cast<int>(c);
+    };
+    auto columnOf = [&](double x) { return cellOf(x - m_x0, m_invW, m_nx); };
+    auto rowOf = [&](double y) { return cellOf(y - m_y0, m_invH, m_ny); };
+
+    // Which edges come near which cell: per row band, the part of the edge inside the band,
+    // found along the edge from its start (a fraction of its rise, so that a steep or nearly
+    // level edge never divides by a vanishing rise).
+    auto forEachSpan = [&](const Edge& e, auto&& visit) {
+        double eyLo = std::min(e.ay, e.by), eyHi = std::max(e.ay, e.by);
+        double exLo = std::min(e.ax, e.bx), exHi = std::max(e.ax, e.bx);
+        int rowLo = rowOf(eyLo - margin), rowHi = rowOf(eyHi + margin);
+        for (int row = rowLo; row <= rowHi; ++row) {
+            double xLo = exLo, xHi = exHi;
+            if (e.ay != e.by) {
+                double bandLo = std::max(eyLo, m_y0 + row * m_cellH - margin);
+                double bandHi = std::min(eyHi, m_y0 + (row + 1) * m_cellH + margin);
+                double dy = e.by - e.ay;
+                double ta = std::clamp((bandLo - e.ay) / dy, 0.0, 1.0);
+                double tb = std::clamp((bandHi - e.ay) / dy, 0.0, 1.0);
+                double xa = e.ax + ta * (e.bx - e.ax);
+                double xb = e.ax + tb * (e.bx - e.ax);
+                xLo = std::max(std::min(xa, xb), exLo);
+                xHi = std::min(std::max(xa, xb), exHi);
+            }
+            visit(row, columnOf(xLo - margin), columnOf(xHi + margin));
+        }
+    };
+
+    // The finest grid whose entries stay within the budget.
+    const double budget = ENTRY_BUDGET_BASE + ENTRY_BUDGET_PER_EDGE * static_cast<double>(m_edgeCount);
+    for (;;) {
+        setGrid(nx, ny);
+        if (nx == 1 && ny == 1) {
+            break;
+        }
+        double count = 0.0;
+        for (const auto& edges : m_shapes) {
+            for (const Edge& e : edges) {
+                forEachSpan(e, [&](int, int colLo, int colHi) { count += colHi - colLo + 1; });
+            }
+            if (count > budget) {
+                break;
+            }
+        }
+        if (count <= budget) {
+            break;
+        }
+        nx = std::max(1, nx / 2);
+        ny = std::max(1, ny / 2);
     }
 
-    auto columnOf = [this](double x) {
-        return std::clamp(static_cast<int>(std::floor((x - m_x0) * m_invW)), 0, m_nx - 1);
-    };
-    auto rowOf = [this](double y) {
-        return std::clamp(static_cast<int>(std::floor((y - m_y0) * m_invH)), 0, m_ny - 1);
-    };
-
-    // Which edges come near which cell: per row band, the part of the edge inside the band.
     struct Entry {
         std::uint32_t cell;
         std::uint32_t shape;
@@ -206,28 +271,11 @@ void cVectorHitIndex::build() {
     for (std::uint32_t s = 0; s < m_shapes.size(); ++s) {
         const auto& edges = m_shapes[s];
         for (std::uint32_t k = 0; k < edges.size(); ++k) {
-            const Edge& e = edges[k];
-            double eyLo = std::min(e.ay, e.by), eyHi = std::max(e.ay, e.by);
-            int rowLo = rowOf(eyLo - margin), rowHi = rowOf(eyHi + margin);
-            for (int row = rowLo; row <= rowHi; ++row) {
-                double xLo, xHi;
-                if (e.ay == e.by) {
-                    xLo = std::min(e.ax, e.bx);
-                    xHi = std::max(e.ax, e.bx);
-                } else {
-                    double bandLo = std::max(eyLo, m_y0 + row * m_cellH - margin);
-                    double bandHi = std::min(eyHi, m_y0 + (row + 1) * m_cellH + margin);
-                    double slope = (e.bx - e.ax) / (e.by - e.ay);
-                    double xa = e.ax + (bandLo - e.ay) * slope;
-                    double xb = e.ax + (bandHi - e.ay) * slope;
-                    xLo = std::max(std::min(xa, xb), std::min(e.ax, e.bx));
-                    xHi = std::min(std::max(xa, xb), std::max(e.ax, e.bx));
-                }
-                int colLo = columnOf(xLo - margin), colHi = columnOf(xHi + margin);
+            forEachSpan(edges[k], [&](int row, int colLo, int colHi) {
                 for (int col = colLo; col <= colHi; ++col) {
                     entries.push_back({static_cast<std::uint32_t>(row * m_nx + col), s, k});
                 }
-            }
+            });
         }
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& l, const Entry& r) {

@@ -27,6 +27,11 @@ public:
         double ax, ay, bx, by;
     };
 
+    // Edges with a coordinate beyond this (or not finite) are left out, as are edges of no
+    // length; subnormal coordinates count as zero. (The SVG reader refuses shapes far beyond
+    // any level long before: see cSvgReader::MAX_COORDINATE.)
+    static constexpr double MAX_COORDINATE = 1e15;
+
     // One list of closed-contour edges per shape.
     explicit cVectorHitIndex(std::vector<std::vector<Edge>> shapes);
     // Every shape drawn in the clip or any clip below it, in the clip's own space.
