@@ -135,7 +135,8 @@ void cDisplayObject::invokeListeners(cEvent& event) {
     if (list.empty()) return;
     auto self = weak_from_this().lock();  // keeps the object alive while its listeners run
     for (auto& [id, fn] : list) {
-        bool still = std::any_of(m_listeners.begin(), m_listeners.end(), [id](const cListener& l) { return l.id == id; });
+        // A copy of the binding: clang before 16 cannot capture a structured binding itself.
+        bool still = std::any_of(m_listeners.begin(), m_listeners.end(), [id = id](const cListener& l) { return l.id == id; });
         if (!still) continue;
         event.currentTarget = this;
         (*fn)(event);
