@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <sstream>
 #include <unordered_map>
 
 namespace {
@@ -15,7 +16,7 @@ constexpr double WRECK_WORTH = 1e6;
 constexpr double FINISH_OFFSET = 2500.0;  // the finish counts this much farther than a coin
 constexpr double UPSIDE_DOWN = 3000.0;
 constexpr double PER_DEATH_FRAME = 2000.0;  // a wreck on the way costs more than a coin
-constexpr int STALL_FRAMES = 24 * 5;  // no better play for this long: give up the goal
+constexpr double PLAN_WORTH = 20000.0;  // per plan item done: a play further on in the plan is better
 constexpr double SPEED_WORTH = 3.0;   // per unit the buggy's speed would bring it nearer in LOOK_AHEAD frames
 constexpr double LOOK_AHEAD = 6.0;
 constexpr double AHEAD_WORTH = 0.7 * COIN_WORTH;
@@ -36,7 +37,67 @@ int CAutopilot::coinsForStars(int stars, int coinsInLevel) {
     return coinsInLevel + 1;
 }
 
+bool CAutopilot::CPlanItem::parse(const std::string& text, CPlanItem& out) {
+    if (text.size() < 2) return false;
+    const char kind = text[0];
+    const char* rest = text.c_str() + 1;
+    char* end = nullptr;
+    out = CPlanItem();
+    if (kind == 'c' || kind == 's') {
+        const long n = std::strtol(rest, &end, 10);
+        if (end == rest || *end != '\0' || n < 0) return false;
+        out.kind = kind == 'c' ? COIN : SAVE_POINT;
+        out.index = static_cast<int>(n);
+        return true;
+    }
+    if (kind != 'w') return false;
+    out.kind = WAYPOINT;
+    out.x = std::strtod(rest, &end);
+    if (end == rest || *end != ':') return false;
+    rest = end + 1;
+    out.y = std::strtod(rest, &end);
+    if (end == rest) return false;
+    if (*end == ':') {
+        rest = end + 1;
+        out.reach = std::strtod(rest, &end);
+        if (end == rest || out.reach <= 0.0) return false;
+    }
+    return *end == '\0';
+}
+
+bool CAutopilot::CPlanItem::parseList(const std::string& text, std::vector<CPlanItem>& out) {
+    std::string spaced = text;
+    std::replace(spaced.begin(), spaced.end(), ',', ' ');
+    std::istringstream in(spaced);
+    std::string word;
+    while (in >> word) {
+        CPlanItem item;
+        if (!parse(word, item)) return false;
+        out.push_back(item);
+    }
+    return true;
+}
+
 CAutopilot::CAutopilot(COptions options) : m_options(std::move(options)) {}
+
+int CAutopilot::savePointGoal(int savePoint) { return m_savePointGoals[static_cast<std::size_t>(savePoint)]; }
+
+int CAutopilot::waypointGoal(std::size_t item) { return m_waypointGoals[item]; }
+
+bool CAutopilot::planItemDone(std::size_t item, const CPlayState& s) const {
+    const CPlanItem& p = m_options.plan[item];
+    if (m_planGivenUp[item]) return true;
+    switch (p.kind) {
+        case CPlanItem::COIN:
+            return p.index >= static_cast<int>(m_facts.entries.size()) || s.isTaken(p.index) ||
+                   m_givenUp[static_cast<std::size_t>(p.index)];
+        case CPlanItem::SAVE_POINT:
+            return p.index <= 0 || p.index >= static_cast<int>(m_facts.savePoints.size()) || s.reached(p.index);
+        case CPlanItem::WAYPOINT:
+            return std::hypot(s.x - p.x, s.y - p.y) <= p.reach;
+    }
+    return true;
+}
 
 bool CAutopilot::accepted(const CPlayState& s) const {
     if (!s.finished || s.coins < m_coinsNeeded || s.wrecks != m_options.wrecks) return false;
@@ -52,22 +113,57 @@ double CAutopilot::judge(CNode& node) {
     const CPlayState& s = node.state;
     if (!s.built) return -1e18;
     if (s.wrecks > m_options.wrecks) return -1e18;
-    // The nearest goal along the ground: a coin not yet taken nor given up, or the finish.
-    double way = m_map->distance(CCourseMap::FINISH, s.x, s.y) + FINISH_OFFSET;
-    node.goal = CCourseMap::FINISH;
-    for (std::size_t i = 0; i < m_facts.entries.size(); ++i) {
-        if (!m_facts.entries[i].coin || m_givenUp[i] || s.isTaken(static_cast<int>(i))) continue;
-        const double d = m_map->distance(static_cast<int>(i), s.x, s.y);
-        if (d < way) {
-            way = d;
-            node.goal = static_cast<int>(i);
+    // The goal: the next step of the plan, else the nearest along the ground of a coin not
+    // yet taken nor given up, a save point still wanted, or the finish.
+    while (node.planStep < static_cast<int>(m_options.plan.size()) &&
+           planItemDone(static_cast<std::size_t>(node.planStep), s)) {
+        ++node.planStep;
+    }
+    double way = 0.0;
+    double goalOffset = 0.0;
+    if (node.planStep < static_cast<int>(m_options.plan.size())) {
+        const CPlanItem& p = m_options.plan[static_cast<std::size_t>(node.planStep)];
+        node.goal = p.kind == CPlanItem::COIN         ? p.index
+                    : p.kind == CPlanItem::SAVE_POINT ? savePointGoal(p.index)
+                                                      : waypointGoal(static_cast<std::size_t>(node.planStep));
+        way = m_map->distance(node.goal, s.x, s.y);
+    } else {
+        way = m_map->distance(CCourseMap::FINISH, s.x, s.y) + FINISH_OFFSET;
+        node.goal = CCourseMap::FINISH;
+        goalOffset = FINISH_OFFSET;
+        for (std::size_t i = 0; i < m_facts.entries.size(); ++i) {
+            if (!m_facts.entries[i].coin || m_givenUp[i] || s.isTaken(static_cast<int>(i))) continue;
+            const double d = m_map->distance(static_cast<int>(i), s.x, s.y);
+            if (d < way) {
+                way = d;
+                node.goal = static_cast<int>(i);
+                goalOffset = 0.0;
+            }
+        }
+        // A save point still wanted counts like the finish: coins on the way come first.
+        if (m_options.allSavePoints) {
+            for (std::size_t i = 1; i < m_facts.savePoints.size(); ++i) {
+                if (m_savePointGivenUp[i] || s.reached(static_cast<int>(i))) continue;
+                const double d = m_map->distance(savePointGoal(static_cast<int>(i)), s.x, s.y) + FINISH_OFFSET;
+                if (d < way) {
+                    way = d;
+                    node.goal = savePointGoal(static_cast<int>(i));
+                    goalOffset = FINISH_OFFSET;
+                }
+            }
+        }
+        // A coin passed by and left behind is aimed at until it is taken or given up.
+        if (m_forced != CCourseMap::FINISH && !goalDone(m_forced, s)) {
+            node.goal = m_forced;
+            goalOffset = 0.0;
+            way = m_map->distance(m_forced, s.x, s.y);
         }
     }
     int savePoints = 0;
     for (std::size_t i = 1; i < m_facts.savePoints.size(); ++i) {
         savePoints += s.reached(static_cast<int>(i)) ? 1 : 0;
     }
-    double score = COIN_WORTH * s.coins + SAVE_POINT_WORTH * savePoints;
+    double score = COIN_WORTH * s.coins + SAVE_POINT_WORTH * savePoints + PLAN_WORTH * node.planStep;
     // Coins the same buttons held on would still take count nearly as much (a jump that is
     // under way), unless that look ahead ends in a wreck.
     if (s.aheadWrecks == s.wrecks && s.aheadCoins > s.coins) score += AHEAD_WORTH * (s.aheadCoins - s.coins);
@@ -80,9 +176,7 @@ double CAutopilot::judge(CNode& node) {
         score -= way;
         // Speed toward the goal counts too: jumps want it.
         if (way < CCourseMap::FAR / 2) {
-            const double ahead = node.goal == CCourseMap::FINISH
-                                     ? m_map->distance(CCourseMap::FINISH, s.x + LOOK_AHEAD * s.vx, s.y + LOOK_AHEAD * s.vy) + FINISH_OFFSET
-                                     : m_map->distance(node.goal, s.x + LOOK_AHEAD * s.vx, s.y + LOOK_AHEAD * s.vy);
+            const double ahead = m_map->distance(node.goal, s.x + LOOK_AHEAD * s.vx, s.y + LOOK_AHEAD * s.vy) + goalOffset;
             if (ahead < CCourseMap::FAR / 2) score += SPEED_WORTH * (way - ahead);
         }
         if (tilt > 100.0) score -= UPSIDE_DOWN;
@@ -148,8 +242,54 @@ CAutopilot::CFound CAutopilot::run() {
     return found;
 }
 
+bool CAutopilot::goalDone(int goal, const CPlayState& s) const {
+    if (goal >= 0 && goal < static_cast<int>(m_facts.entries.size())) {
+        return m_givenUp[static_cast<std::size_t>(goal)] || s.isTaken(goal);
+    }
+    for (std::size_t i = 1; i < m_savePointGoals.size(); ++i) {
+        if (m_savePointGoals[i] == goal) return m_savePointGivenUp[i] || s.reached(static_cast<int>(i));
+    }
+    return true;
+}
+
+std::string CAutopilot::giveUpGoal(const CNode& best) {
+    const int goal = best.goal;
+    const CPlayState& s = best.state;
+    std::string what;
+    if (best.planStep < static_cast<int>(m_options.plan.size())) {
+        m_planGivenUp[static_cast<std::size_t>(best.planStep)] = true;
+        const CPlanItem& p = m_options.plan[static_cast<std::size_t>(best.planStep)];
+        if (p.kind != CPlanItem::COIN) {
+            return (p.kind == CPlanItem::SAVE_POINT ? "plan step save point " : "plan step waypoint ") +
+                   std::to_string(best.planStep);
+        }
+    }
+    if (goal >= 0 && goal < static_cast<int>(m_facts.entries.size())) {
+        // The coin, and those lying together with it (a row, an arc) that are farther from
+        // the play: no play got to the nearer one, nor will it to those behind it.
+        const double mine = m_map->distance(goal, s.x, s.y);
+        for (std::size_t i = 0; i < m_facts.entries.size(); ++i) {
+            const bool same = static_cast<int>(i) == goal;
+            if (!same && (m_group[i] != m_group[static_cast<std::size_t>(goal)] || m_givenUp[i] ||
+                          s.isTaken(static_cast<int>(i)) || m_map->distance(static_cast<int>(i), s.x, s.y) < mine)) {
+                continue;
+            }
+            m_givenUp[i] = true;
+            what += (what.empty() ? "coin entries " : " ") + std::to_string(i);
+        }
+        return what;
+    }
+    for (std::size_t i = 1; i < m_savePointGoals.size(); ++i) {
+        if (m_savePointGoals[i] == goal) {
+            m_savePointGivenUp[i] = true;
+            return "save point " + std::to_string(i);
+        }
+    }
+    return "nothing";
+}
+
 bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
-    CBranchPool pool;
+    CBranchPool pool(m_options.jobs);
     m_nodes.clear();
     // The first frame builds the level; no input can act in it.
     m_prefix = m_options.start;
@@ -160,16 +300,146 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
         found.message = error;
         return true;
     }
-    if (!m_map) m_map = std::make_unique<CCourseMap>(m_facts);
+    if (!m_map) {
+        m_map = std::make_unique<CCourseMap>(m_facts);
+        // A save point's zone: its respawn point and 30 across, 230 down.
+        m_savePointGoals.clear();
+        for (const auto& [x, y] : m_facts.savePoints) m_savePointGoals.push_back(m_map->addArea(x, y, x + 30.0, y + 230.0));
+        m_waypointGoals.assign(m_options.plan.size(), CCourseMap::FINISH);
+        for (std::size_t i = 0; i < m_options.plan.size(); ++i) {
+            const CPlanItem& p = m_options.plan[i];
+            if (p.kind == CPlanItem::WAYPOINT) {
+                m_waypointGoals[i] = m_map->addArea(p.x - p.reach * 0.7, p.y - p.reach * 0.7, p.x + p.reach * 0.7, p.y + p.reach * 0.7);
+            }
+        }
+        // Coins lying together: chains of coins each within reach of the next.
+        const std::size_t n = m_facts.entries.size();
+        m_group.resize(n);
+        for (std::size_t i = 0; i < n; ++i) m_group[i] = static_cast<int>(i);
+        std::function<int(int)> findGroup = [&](int i) {
+            while (m_group[static_cast<std::size_t>(i)] != i) i = m_group[static_cast<std::size_t>(i)];
+            return i;
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t k = i + 1; k < n; ++k) {
+                const auto& a = m_facts.entries[i];
+                const auto& b = m_facts.entries[k];
+                if (!a.coin || !b.coin) continue;
+                if (std::hypot(a.x + a.w / 2 - b.x - b.w / 2, a.y + a.h / 2 - b.y - b.h / 2) <= m_options.groupReach) {
+                    m_group[static_cast<std::size_t>(findGroup(static_cast<int>(k)))] = findGroup(static_cast<int>(i));
+                }
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) m_group[i] = findGroup(static_cast<int>(i));
+        // How far each coin lies from the finish along the course.
+        m_progress.assign(n, CCourseMap::FAR);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& e = m_facts.entries[i];
+            if (e.coin) m_progress[i] = m_map->distance(CCourseMap::FINISH, e.x + e.w / 2, e.y + e.h / 2);
+        }
+    }
+    m_forced = CCourseMap::FINISH;
+    m_forcedOnce.clear();
     if (m_givenUpAtStart.size() != m_facts.entries.size()) m_givenUpAtStart.assign(m_facts.entries.size(), false);
     m_givenUp = m_givenUpAtStart;
+    m_savePointGivenUp.assign(m_facts.savePoints.size(), false);
+    m_planGivenUp.assign(m_options.plan.size(), false);
     m_coinsNeeded = coinsForStars(m_options.stars, m_facts.numCoins);
     root.state.id = 0;
     m_nodes.push_back(root);
     std::vector<int> beam = {0};
+    // Kept plays to go on from after a give-up (processes that are never dropped but by a
+    // give-up that goes back before them), and the frame at which the best play first aimed
+    // at each goal.
+    std::vector<int> anchors = {0};
+    std::set<int> anchorSet = {0};
+    std::map<int, int> goalSince;
     double best = -1e18;
     int bestFrame = 0;
+    bool resumed = false;
+    // Goes on from a kept play: every later kept play and every other branch ends.
+    auto resumeFrom = [&](int anchor) {
+        const int anchorFrame = m_nodes[static_cast<std::size_t>(anchor)].state.frames;
+        std::vector<int> kept;
+        for (int a : anchors) {
+            if (m_nodes[static_cast<std::size_t>(a)].state.frames <= anchorFrame) kept.push_back(a);
+        }
+        anchors = kept;
+        anchorSet = std::set<int>(kept.begin(), kept.end());
+        pool.dropAllBut(anchorSet);
+        for (auto it = goalSince.begin(); it != goalSince.end();) {
+            it = it->second > anchorFrame ? goalSince.erase(it) : std::next(it);
+        }
+        if (m_options.verbose) std::fprintf(stderr, "autopilot: on from the play kept at frame %d\n", anchorFrame);
+        beam = {anchor};
+        best = -1e18;
+        bestFrame = anchorFrame;
+        resumed = true;
+    };
+    // The latest kept play on the line of a play, made at or before a frame.
+    auto keptBefore = [&](int id, int frame) {
+        std::set<int> line;
+        for (int at = id; at >= 0; at = m_nodes[static_cast<std::size_t>(at)].parent) line.insert(at);
+        int anchor = anchors.front();
+        for (int a : anchors) {
+            if (line.count(a) && m_nodes[static_cast<std::size_t>(a)].state.frames <= frame) anchor = a;
+        }
+        return anchor;
+    };
+    // A play at the finish but short of coins or save points: back to a kept play on its
+    // line from before the first goal it left behind along the course, aiming at that goal
+    // first. A goal left behind a second time is given up.
+    auto backFor = [&](const CNode& top) {
+        const CPlayState& s = top.state;
+        const double here = m_map->distance(CCourseMap::FINISH, s.x, s.y);
+        int goal = CCourseMap::FINISH;
+        double at = -1.0;
+        auto consider = [&](int g, double progress) {
+            if (goalDone(g, s) || progress <= here + 100.0 || progress >= CCourseMap::FAR / 2) return;
+            if (m_forcedOnce.count(g)) {
+                const std::string what = giveUpGoal([&] {
+                    CNode n = top;
+                    n.goal = g;
+                    n.planStep = static_cast<int>(m_options.plan.size());
+                    return n;
+                }());
+                if (m_options.verbose) std::fprintf(stderr, "autopilot: left behind again: %s given up\n", what.c_str());
+                return;
+            }
+            if (progress > at) {
+                at = progress;
+                goal = g;
+            }
+        };
+        if (s.coins < m_coinsNeeded) {
+            for (std::size_t i = 0; i < m_facts.entries.size(); ++i) {
+                if (m_facts.entries[i].coin) consider(static_cast<int>(i), m_progress[i]);
+            }
+        }
+        if (m_options.allSavePoints) {
+            for (std::size_t i = 1; i < m_facts.savePoints.size(); ++i) {
+                const auto& [x, y] = m_facts.savePoints[i];
+                consider(savePointGoal(static_cast<int>(i)), m_map->distance(CCourseMap::FINISH, x + 15.0, y + 115.0));
+            }
+        }
+        if (goal == CCourseMap::FINISH) return false;
+        m_forced = goal;
+        m_forcedOnce.insert(goal);
+        int anchor = anchors.front();
+        for (int id = top.state.id; id >= 0; id = m_nodes[static_cast<std::size_t>(id)].parent) {
+            if (!anchorSet.count(id)) continue;
+            const CPlayState& as = m_nodes[static_cast<std::size_t>(id)].state;
+            if (m_map->distance(CCourseMap::FINISH, as.x, as.y) >= at + 200.0) {
+                anchor = id;
+                break;
+            }
+        }
+        if (m_options.verbose) std::fprintf(stderr, "autopilot: frame %d: back for goal %d\n", s.frames, goal);
+        resumeFrom(anchor);
+        return true;
+    };
     while (!beam.empty()) {
+        resumed = false;
         if (seconds() > m_options.budgetSeconds) {
             found.message = "out of time";
             break;
@@ -223,6 +493,7 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
             node.checkpoint = parent.checkpoint;
             node.sinceCheckpoint = parent.sinceCheckpoint;
             node.sinceCheckpoint.push_back(node.segment);
+            node.planStep = parent.planStep;
             m_nodes.push_back(node);
             fresh.push_back(static_cast<int>(m_nodes.size() - 1));
         }
@@ -268,27 +539,41 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
                 return sa != sb ? sa > sb : a < b;
             });
             const int frame = alive.empty() ? 0 : m_nodes[static_cast<std::size_t>(alive.front())].state.frames;
+            if (!alive.empty()) goalSince.emplace(m_nodes[static_cast<std::size_t>(alive.front())].goal, frame);
             if (alive.empty() || m_nodes[static_cast<std::size_t>(alive.front())].score > best + 1.0) {
                 if (!alive.empty()) best = m_nodes[static_cast<std::size_t>(alive.front())].score;
                 bestFrame = frame;
                 break;
             }
-            if (frame - bestFrame < STALL_FRAMES) break;
+            if (frame - bestFrame < m_options.stallFrames) break;
             // No play has come nearer for a while: give up the goal of the best one.
-            const int goal = m_nodes[static_cast<std::size_t>(alive.front())].goal;
+            const CNode& top = m_nodes[static_cast<std::size_t>(alive.front())];
+            const int goal = top.goal;
             bestFrame = frame;
             best = -1e18;
-            if (goal == CCourseMap::FINISH) break;
-            m_givenUp[static_cast<std::size_t>(goal)] = true;
-            if (m_options.verbose) {
-                std::fprintf(stderr, "autopilot: frame %d: coin entry %d given up\n", frame, goal);
+            if (goal == CCourseMap::FINISH && top.planStep >= static_cast<int>(m_options.plan.size())) {
+                // At the finish, but short of what is asked: back to before the first goal it
+                // left behind along the course, aiming at that first (a goal left behind a
+                // second time is given up).
+                if (m_options.giveUp == CGiveUp::FROM_KEPT_PLAY && backFor(top)) break;
+                break;
             }
-            if (m_options.restartOnGiveUp) {
-                m_givenUpAtStart[static_cast<std::size_t>(goal)] = true;
+            const std::string what = giveUpGoal(top);
+            if (m_options.verbose) std::fprintf(stderr, "autopilot: frame %d: %s given up\n", frame, what.c_str());
+            if (m_options.giveUp == CGiveUp::FROM_START) {
+                for (std::size_t i = 0; i < m_givenUp.size(); ++i) m_givenUpAtStart[i] = m_givenUpAtStart[i] || m_givenUp[i];
                 pool.dropAll();
                 return false;
             }
+            if (m_options.giveUp == CGiveUp::FROM_KEPT_PLAY) {
+                // Back to the last kept play made a run-up before the goal was first aimed at.
+                const auto since = goalSince.find(goal);
+                const int aim = (since != goalSince.end() ? since->second : frame) - m_options.runUpFrames;
+                resumeFrom(keptBefore(alive.front(), aim));
+                break;
+            }
         }
+        if (resumed) continue;
         // Like plays are merged: the best of each kind goes on.
         std::unordered_map<std::uint64_t, int> kinds;
         std::vector<int> next;
@@ -302,13 +587,15 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
             key = mix(key, static_cast<std::uint64_t>(std::lround(s.rotDegrees / 15.0)));
             key = mix(key, static_cast<std::uint64_t>(s.turned));
             key = mix(key, static_cast<std::uint64_t>(s.wrecks));
+            key = mix(key, static_cast<std::uint64_t>(node.planStep));
             for (auto t : s.taken) key = mix(key, t);
             if (!kinds.emplace(key, id).second) continue;
             next.push_back(id);
             if (static_cast<int>(next.size()) >= m_options.beam) break;
         }
         // Every few rounds the plays kept become the ones to branch from; otherwise they are
-        // played again from their kept play in the next round.
+        // played again from their kept play in the next round. The best of a keeping round
+        // is kept on as a play to go on from after a give-up.
         std::set<int> checkpoints;
         for (int id : next) {
             CNode& node = m_nodes[static_cast<std::size_t>(id)];
@@ -318,19 +605,52 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
             }
             checkpoints.insert(node.checkpoint);
         }
+        if (keep && !next.empty() && m_options.giveUp == CGiveUp::FROM_KEPT_PLAY) {
+            // Kept plays stay only while they lie on the line of a play still going on.
+            std::set<int> lines;
+            for (int id : next) {
+                for (int at = id; at >= 0 && lines.insert(at).second; at = m_nodes[static_cast<std::size_t>(at)].parent) {
+                }
+            }
+            std::vector<int> kept;
+            for (int a : anchors) {
+                if (a == 0 || lines.count(a)) {
+                    kept.push_back(a);
+                } else {
+                    anchorSet.erase(a);
+                    if (!checkpoints.count(a)) pool.drop(a);
+                }
+            }
+            anchors = kept;
+            anchors.push_back(next.front());
+            anchorSet.insert(next.front());
+        }
         for (int id : fresh) {
-            if (!checkpoints.count(id)) pool.drop(id);
+            if (!checkpoints.count(id) && !anchorSet.count(id)) pool.drop(id);
         }
         for (int id : beam) {
             const int old = m_nodes[static_cast<std::size_t>(id)].checkpoint;
-            if (!checkpoints.count(old)) pool.drop(old);
+            if (!checkpoints.count(old) && !anchorSet.count(old)) pool.drop(old);
         }
         beam = next;
+        if (beam.empty() && anchors.size() > 1 && m_options.giveUp == CGiveUp::FROM_KEPT_PLAY) {
+            // Every play went wrong: on from the kept play before the last one.
+            if (m_options.verbose) std::fprintf(stderr, "autopilot: frame %d: no play left\n", bestFrame);
+            const int last = anchors.back();
+            anchors.pop_back();
+            anchorSet.erase(last);
+            pool.drop(last);
+            resumeFrom(anchors.back());
+            continue;
+        }
+        if (beam.empty() && m_options.verbose) {
+            std::fprintf(stderr, "autopilot: no play left (%zu new, %zu going on)\n", fresh.size(), alive.size());
+        }
         if (m_options.verbose && found.rounds % 20 == 0 && !beam.empty()) {
             const CNode& top = m_nodes[static_cast<std::size_t>(beam.front())];
-            std::fprintf(stderr, "autopilot: %.1fs frame %d at (%.0f, %.0f) coins %d wrecks %d goal %d score %.0f\n",
+            std::fprintf(stderr, "autopilot: %.1fs frame %d at (%.0f, %.0f) coins %d wrecks %d goal %d plan %d score %.0f\n",
                          seconds(), top.state.frames, top.state.x, top.state.y, top.state.coins, top.state.wrecks,
-                         top.goal, top.score);
+                         top.goal, top.planStep, top.score);
         }
     }
     if (!found.ok && found.message.empty()) found.message = "no play reached the finish as asked";

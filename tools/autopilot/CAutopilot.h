@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,28 @@
 // segment at a time, on real plays of the level branched in their own processes
 // (CBranchPool). Each round every kept play is continued with every action; the new plays
 // are judged by coins taken, save points reached and the way still to go along the ground
-// to the nearest coin not yet taken (or to the finish), like plays are merged, and the best
-// are kept. A coin that no play gets nearer to for a while is given up.
+// to the next goal (the next step of a plan, else the nearest coin not yet taken, save point
+// still wanted, or the finish), like plays are merged, and the best are kept. A goal that no
+// play gets nearer to for a while is given up, with the coins lying together with it, and
+// the search goes on from a play kept a little before that goal was first aimed at.
 class CAutopilot {
 public:
+    // One step of a plan: a coin to take (a bonus entry's number), a save point to reach (its
+    // number; 0 is the start), or a waypoint, a place to drive to (within `reach` of it).
+    struct CPlanItem {
+        enum Kind { COIN, SAVE_POINT, WAYPOINT };
+        Kind kind = COIN;
+        int index = 0;
+        double x = 0.0, y = 0.0, reach = 60.0;
+        // "c12", "s3", "w1500:300" (a waypoint, optionally ":reach"); false when unreadable.
+        static bool parse(const std::string& text, CPlanItem& out);
+        // Items separated by spaces or commas.
+        static bool parseList(const std::string& text, std::vector<CPlanItem>& out);
+    };
+    // What a give-up does: the search goes on as it stands, starts again from the level's
+    // start, or goes on from a kept play made before the goal was first aimed at.
+    enum class CGiveUp { GO_ON, FROM_START, FROM_KEPT_PLAY };
+
     struct COptions {
         int level = 1;
         int stars = 0;                 // finish with at least this many stars
@@ -30,11 +49,14 @@ public:
         int checkpointEvery = 8;       // rounds between kept plays
         int lookAhead = 24;            // frames each new play's buttons are held on to see what they bring
         int maxFrames = 9000;
+        int stallFrames = 24 * 5;      // no play nearer to the goal for this long: give it up
         double cell = 8.0;
         bool verbose = false;
-        // When a coin is given up, start again from the level's start with it given up from
-        // the first frame, so that no time (and no run-up) is lost on it.
-        bool restartOnGiveUp = true;
+        CGiveUp giveUp = CGiveUp::FROM_KEPT_PLAY;
+        int runUpFrames = 48;          // a kept play this many frames before the goal was first aimed at
+        double groupReach = 110.0;     // coins this near one another lie together (a row, an arc)
+        int jobs = 0;                  // plays run at once (0: all of a round)
+        std::vector<CPlanItem> plan;   // goals in this order first; then the nearest as usual
         std::function<std::unique_ptr<CGameProcess>()> makeGame;
         // Input played before the search begins (a recorded or scripted start); empty: the
         // build frame only.
@@ -68,19 +90,38 @@ private:
         std::vector<CBranchPool::CSegment> sinceCheckpoint;  // and what it played since
         double score = 0.0;
         int goal = CCourseMap::FINISH;  // where it heads
+        int planStep = 0;               // the first plan item it has not done
     };
 
     double judge(CNode& node);
     bool accepted(const CPlayState& s) const;
     cReplay replayOf(int node) const;
     std::vector<CBranchPool::CSegment> actions(const CNode& node) const;
+    // Whether a plan item is done for this play (or given up).
+    bool planItemDone(std::size_t item, const CPlayState& s) const;
+    // Whether a goal (a coin entry or a save point's goal number) is taken, reached or given up.
+    bool goalDone(int goal, const CPlayState& s) const;
+    // Goal number of an unreached save point, or of a waypoint plan item.
+    int savePointGoal(int savePoint);
+    int waypointGoal(std::size_t item);
+    // Gives up the goal (and, for a coin, the coins lying together with it that are farther
+    // from the play); returns what was given up, for the log.
+    std::string giveUpGoal(const CNode& best);
 
     COptions m_options;
     CLevelFacts m_facts;
     std::unique_ptr<CCourseMap> m_map;
     std::vector<CNode> m_nodes;  // every play made, by id
-    std::vector<bool> m_givenUp;
+    std::vector<bool> m_givenUp;         // coin entries
     std::vector<bool> m_givenUpAtStart;
+    std::vector<bool> m_savePointGivenUp;
+    std::vector<bool> m_planGivenUp;
+    std::vector<int> m_savePointGoals;   // goal numbers, by save point
+    std::vector<int> m_waypointGoals;    // goal numbers, by plan item
+    std::vector<int> m_group;            // coin entries: the group each lies in
+    std::vector<double> m_progress;      // coin entries: way from each to the finish
+    int m_forced = CCourseMap::FINISH;   // a goal left behind, aimed at first
+    std::set<int> m_forcedOnce;
     int m_coinsNeeded = 0;
     int m_bestRefused = -1;
     std::vector<cReplay::cFrameInput> m_prefix;

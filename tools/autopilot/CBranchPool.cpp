@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace {
 constexpr int ANSWER_TIMEOUT_MS = 120000;
@@ -162,7 +163,7 @@ cReplay::cFrameInput CBranchPool::frameInput(const CSegment& segment, int frame)
     return in;
 }
 
-CBranchPool::CBranchPool() {
+CBranchPool::CBranchPool(int jobs) : m_jobs(jobs) {
     static std::atomic<int> counter{0};
     // Orphaned branches come to this process, which reaps them.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -204,6 +205,18 @@ void CBranchPool::drop(int branch) {
         ::close(it->second);
         m_branches.erase(it);
     }
+}
+
+void CBranchPool::dropAllBut(const std::set<int>& keep) {
+    for (auto it = m_branches.begin(); it != m_branches.end();) {
+        if (keep.count(it->first)) {
+            ++it;
+            continue;
+        }
+        ::close(it->second);
+        it = m_branches.erase(it);
+    }
+    reap();
 }
 
 void CBranchPool::dropAll() {
@@ -283,34 +296,50 @@ bool CBranchPool::start(const CMakeGame& make, const std::vector<cReplay::cFrame
 }
 
 bool CBranchPool::expand(const std::vector<CRequest>& requests, std::vector<CPlayState>& states, std::string& error) {
-    int expected = 0;
+    // Orders, each a run of one request's plays; with a limit on jobs, sent a wave at a time.
+    struct COrder {
+        const CRequest* request;
+        std::size_t from, to;
+    };
+    const std::size_t wave = m_jobs > 0 ? static_cast<std::size_t>(m_jobs) : std::numeric_limits<std::size_t>::max();
+    std::vector<COrder> orders;
     for (const auto& request : requests) {
-        auto it = m_branches.find(request.branch);
-        if (it == m_branches.end()) {
+        if (m_branches.find(request.branch) == m_branches.end()) {
             error = "no branch " + std::to_string(request.branch);
             return false;
         }
-        std::vector<std::uint8_t> order;
-        auto put32 = [&](std::int32_t v) {
-            const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
-            order.insert(order.end(), p, p + sizeof v);
-        };
-        put32(request.firstId);
-        put32(static_cast<std::int32_t>(request.plays.size()));
-        put32(request.lookAhead);
-        for (const auto& play : request.plays) {
-            put32(static_cast<std::int32_t>(play.size()));
-            const auto* p = reinterpret_cast<const std::uint8_t*>(play.data());
-            order.insert(order.end(), p, p + play.size() * sizeof(CSegment));
+        for (std::size_t from = 0; from < request.plays.size(); from += wave) {
+            orders.push_back({&request, from, std::min(request.plays.size(), from + std::min(wave, request.plays.size() - from))});
         }
-        if (!sendMessage(it->second, order)) {
-            error = "branch " + std::to_string(request.branch) + " has gone";
-            return false;
-        }
-        expected += static_cast<int>(request.plays.size());
     }
     std::map<int, CPlayState> got;
-    if (!collect(expected, got, nullptr, error)) return false;
+    std::size_t next = 0;
+    while (next < orders.size()) {
+        std::size_t inFlight = 0;
+        while (next < orders.size() && (inFlight == 0 || inFlight + (orders[next].to - orders[next].from) <= wave)) {
+            const COrder& o = orders[next++];
+            std::vector<std::uint8_t> order;
+            auto put32 = [&](std::int32_t v) {
+                const auto* p = reinterpret_cast<const std::uint8_t*>(&v);
+                order.insert(order.end(), p, p + sizeof v);
+            };
+            put32(o.request->firstId + static_cast<std::int32_t>(o.from));
+            put32(static_cast<std::int32_t>(o.to - o.from));
+            put32(o.request->lookAhead);
+            for (std::size_t i = o.from; i < o.to; ++i) {
+                const auto& play = o.request->plays[i];
+                put32(static_cast<std::int32_t>(play.size()));
+                const auto* p = reinterpret_cast<const std::uint8_t*>(play.data());
+                order.insert(order.end(), p, p + play.size() * sizeof(CSegment));
+            }
+            if (!sendMessage(m_branches[o.request->branch], order)) {
+                error = "branch " + std::to_string(o.request->branch) + " has gone";
+                return false;
+            }
+            inFlight += o.to - o.from;
+        }
+        if (!collect(static_cast<int>(got.size() + inFlight), got, nullptr, error)) return false;
+    }
     states.clear();
     for (const auto& request : requests) {
         for (std::size_t i = 0; i < request.plays.size(); ++i) {

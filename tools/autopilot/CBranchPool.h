@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ public:
 
     static cReplay::cFrameInput frameInput(const CSegment& segment, int frame);
 
-    CBranchPool();
+    // jobs: at most this many new branches play at once (0: every play of a request at once);
+    // fewer leave more of the machine to other work and hold fewer processes at a time.
+    explicit CBranchPool(int jobs = 0);
     ~CBranchPool();
     CBranchPool(const CBranchPool&) = delete;
     CBranchPool& operator=(const CBranchPool&) = delete;
@@ -57,12 +60,15 @@ public:
     // Ends a branch.
     void drop(int branch);
     void dropAll();
+    // Ends every branch but those named.
+    void dropAllBut(const std::set<int>& keep);
     int live() const { return static_cast<int>(m_branches.size()); }
 
 private:
     bool collect(int expected, std::map<int, CPlayState>& got, std::vector<std::uint8_t>* extra, std::string& error);
     void reap();
 
+    int m_jobs = 0;
     int m_listen = -1;
     std::string m_address;
     std::map<int, int> m_branches;  // branch id -> connection

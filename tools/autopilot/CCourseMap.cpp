@@ -24,7 +24,23 @@ CCourseMap::CCourseMap(const CLevelFacts& facts) : m_facts(facts) {
     }
 }
 
+int CCourseMap::addArea(double left, double top, double right, double bottom) {
+    m_areas.push_back({left, top, right, bottom});
+    return AREA_BASE + static_cast<int>(m_areas.size()) - 1;
+}
+
+int CCourseMap::column(double x) const { return static_cast<int>(std::floor((x - m_facts.x0) / m_facts.cell)); }
+int CCourseMap::row(double y) const { return static_cast<int>(std::floor((y - m_facts.y0) / m_facts.cell)); }
+
 void CCourseMap::goalArea(int goal, double& l, double& t, double& r, double& b) const {
+    if (goal >= AREA_BASE) {
+        const CArea& a = m_areas[static_cast<std::size_t>(goal - AREA_BASE)];
+        l = a.l;
+        t = a.t;
+        r = a.r;
+        b = a.b;
+        return;
+    }
     // The buggy's box reaches 30 left of and above its place, 20 right of it and 40 below.
     double x, y, w, h;
     if (goal == FINISH) {
@@ -96,6 +112,57 @@ const std::vector<float>& CCourseMap::field(int goal) {
             }
         }
     }
+    // Band cells that the band does not join to the goal: the way goes on through every free
+    // cell, a cell off the band counted AIR_COST times; the ways found on the band stay.
+    bool missing = false;
+    for (std::size_t k = 0; k < m_band.size() && !missing; ++k) missing = m_band[k] != 0 && dist[k] >= FAR;
+    if (missing) {
+        std::vector<std::uint8_t> fixed(dist.size(), 0);
+        for (std::size_t k = 0; k < dist.size(); ++k) {
+            if (dist[k] < FAR) {
+                fixed[k] = 1;
+                open.push({dist[k], k});
+            }
+        }
+        if (open.empty()) {
+            // Not even the goal lies on the band: its own free cells, or those near it.
+            for (double grow : {0.0, 80.0, 200.0, 400.0, 1000.0}) {
+                for (int j = 0; j < m_facts.ny; ++j) {
+                    const double y = m_facts.y0 + (j + 0.5) * cell;
+                    if (y < t - grow || y > b + grow) continue;
+                    for (int i = 0; i < m_facts.nx; ++i) {
+                        const double x = m_facts.x0 + (i + 0.5) * cell;
+                        if (x < l - grow || x > r + grow || solid(i, j)) continue;
+                        const double dx = std::max({l - x, 0.0, x - r});
+                        const double dy = std::max({t - y, 0.0, y - b});
+                        const auto d = static_cast<float>(std::hypot(dx, dy));
+                        if (d < dist[index(i, j)]) {
+                            dist[index(i, j)] = d;
+                            open.push({d, index(i, j)});
+                        }
+                    }
+                }
+                if (!open.empty()) break;
+            }
+        }
+        while (!open.empty()) {
+            auto [d, at] = open.top();
+            open.pop();
+            if (d > dist[at]) continue;
+            const int i = static_cast<int>(at % static_cast<std::size_t>(m_facts.nx));
+            const int j = static_cast<int>(at / static_cast<std::size_t>(m_facts.nx));
+            for (int k = 0; k < 8; ++k) {
+                const int ni = i + di[k], nj = j + dj[k];
+                if (!inside(ni, nj) || solid(ni, nj) || fixed[index(ni, nj)]) continue;
+                const double cost = inBand(ni, nj) ? 1.0 : AIR_COST;
+                const float nd = d + step[k] * static_cast<float>(cell * cost);
+                if (nd < dist[index(ni, nj)]) {
+                    dist[index(ni, nj)] = nd;
+                    open.push({nd, index(ni, nj)});
+                }
+            }
+        }
+    }
     return m_fields.emplace(goal, std::move(dist)).first->second;
 }
 
@@ -113,5 +180,6 @@ double CCourseMap::distance(int goal, double x, double y) {
         if (inBand(i, jc + k) && dist[index(i, jc + k)] < FAR) return dist[index(i, jc + k)] + k * cell;
         if (inBand(i, jc - k) && dist[index(i, jc - k)] < FAR) return dist[index(i, jc - k)] + k * cell;
     }
-    return FAR;
+    // No band in this column (over a gap): the way through the air from here.
+    return dist[index(i, jc)] < FAR ? dist[index(i, jc)] : FAR;
 }

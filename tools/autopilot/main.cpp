@@ -5,11 +5,16 @@
 //   autopilot --level N --out FILE.replay [--stars S] [--all-save-points] [--wrecks W]
 //             [--wreck-after-save-point I] [--budget SECONDS] [--seed N] [--beam B]
 //             [--segment FRAMES] [--max-frames N] [--path FILE] [--json FILE]
-//             [--assets DIR] [--verbose]
+//             [--assets DIR] [--start FILE] [--plan "c12 s3 w1500:300 ..."] [--jobs N]
+//             [--give-up kept|start|go-on] [--run-up FRAMES] [--stall FRAMES] [--verbose]
 //   autopilot --replay FILE.replay --path FILE     the path of a replay, without a search
 //
 // --start FILE.replay plays that input first (from the build frame on) and searches on from
-// where it leaves the buggy.
+// where it leaves the buggy. --plan gives goals to take in that order before the nearest
+// ones: coin entries (c), save points (s) and waypoints (w x:y[:reach]). --jobs limits the
+// plays run at once. --give-up says where a search goes on when it gives a goal up: from a
+// play kept --run-up frames before the goal was first aimed at (kept, the default), from
+// the level's start, or from where it stands.
 //
 // --path writes the buggy's place in every frame of the clean run ("x y" lines) for the
 // overview tool; --json writes the clean run's JSON line. The exit status is 0 when the
@@ -39,7 +44,8 @@ int usage() {
     std::cerr << "usage: autopilot --level N --out FILE.replay [--stars S] [--all-save-points] [--wrecks W]\n"
                  "                 [--wreck-after-save-point I] [--budget SECONDS] [--seed N] [--beam B]\n"
                  "                 [--segment FRAMES] [--max-frames N] [--path FILE] [--json FILE]\n"
-                 "                 [--assets DIR] [--start FILE] [--verbose]\n";
+                 "                 [--assets DIR] [--start FILE] [--plan ITEMS] [--jobs N]\n"
+                 "                 [--give-up kept|start|go-on] [--run-up FRAMES] [--stall FRAMES] [--verbose]\n";
     return 2;
 }
 
@@ -76,6 +82,18 @@ int main(int argc, char** argv) {
         else if (arg == "--verbose") options.verbose = true;
         else if (arg == "--replay" && (v = next())) replayFile = v;
         else if (arg == "--start" && (v = next())) startFile = v;
+        else if (arg == "--jobs" && (v = next())) options.jobs = std::atoi(v);
+        else if (arg == "--run-up" && (v = next())) options.runUpFrames = std::atoi(v);
+        else if (arg == "--stall" && (v = next())) options.stallFrames = std::atoi(v);
+        else if (arg == "--plan" && (v = next())) {
+            if (!CAutopilot::CPlanItem::parseList(v, options.plan)) return usage();
+        } else if (arg == "--give-up" && (v = next())) {
+            const std::string how = v;
+            if (how == "kept") options.giveUp = CAutopilot::CGiveUp::FROM_KEPT_PLAY;
+            else if (how == "start") options.giveUp = CAutopilot::CGiveUp::FROM_START;
+            else if (how == "go-on") options.giveUp = CAutopilot::CGiveUp::GO_ON;
+            else return usage();
+        }
         else return usage();
     }
     auto writePath = [&](const cReplay& replay, const std::string& storageDir) {
@@ -103,7 +121,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (out.empty() || options.level < 1 || options.level > 9 || options.beam < 1 || options.segmentFrames < 1 ||
-        options.segmentFrames > 200 || options.stars < 0 || options.stars > 3 || options.wrecks < 0) {
+        options.segmentFrames > 200 || options.stars < 0 || options.stars > 3 || options.wrecks < 0 || options.jobs < 0 ||
+        options.stallFrames < 1 || options.runUpFrames < 0) {
         return usage();
     }
     if (!startFile.empty()) {
