@@ -635,12 +635,14 @@ constexpr cLevelPlacement LEVEL03_PARTS[] = {
     {"_worlds__Ground__grnd_plant_4", GR, 1195.5, -30.199, 1, 0, 0, 1},  // 147
     // The drop and the slope down from it. Authored: each piece turned by its stated angle, with
     // the middle of its ground line (13.4 below its top for grass, 10.4 for dirt) on the strip
-    // under it; 152 lies on the face where strip 53 ends.
-    {"_worlds__Ground__grnd_plant_4b", GR, 819.9, -91.649, 0.9874114990234375, 0.1581573486328125, -0.1581573486328125, 0.9874114990234375},  // 148
+    // under it; 148 on the back strip 23, at the drop's right end; the clod 152 stands up at the
+    // drop's left end, its ground line on strip 98 90 along, so that the drop's pieces reach
+    // from y -276.699.
+    {"_worlds__Ground__grnd_plant_4b", GR, 913.85, -69.199, 0.9874114990234375, 0.1581573486328125, -0.1581573486328125, 0.9874114990234375},  // 148
     {"_worlds__Ground__grnd_plant_4a", GR, 644.55, -206.099, 0.9316864013671875, 0.363250732421875, -0.363250732421875, 0.9316864013671875},  // 149
     {"_worlds__plant_derevo_Symbol_2094", GR, 730.8, -281.549, 1, 0, 0, 1},  // 150
     {"_worlds__plant_2", GR, 898.05, 23.25, 1, 0, 0, 1},  // 151
-    {"_worlds__Ground__grnd_dirt_Symbol_1845", GR, 740, -119.999, 0.258819580078125, 0.9659271240234375, -0.9659271240234375, 0.258819580078125},  // 152
+    {"_worlds__Ground__grnd_dirt_Symbol_1845", GR, 644.55, -276.699, 0.258819580078125, 0.9659271240234375, -0.9659271240234375, 0.258819580078125},  // 152
     {"_worlds__Ground__grnd_plant_Symbol_1962", GR, 744.7, -86.449, 0.60321044921875, 0.797576904296875, -0.797576904296875, 0.60321044921875},  // 153
     {"_worlds__Ground__grnd_plant_Symbol_1944", GR, 782.65, -42.299, 0.5, 0.86602783203125, -0.86602783203125, 0.5},  // 154
     // The lower band's slope down from the drop; 160 on the rise of strip 93.
@@ -671,8 +673,9 @@ constexpr cLevelPlacement LEVEL03_PARTS[] = {
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GR, 2394.75, 433.55, -0.940277099609375, -0.331146240234375, 0.331146240234375, -0.940277099609375},  // 176
     // The second hollow, the slopes from x 3035.95, save point 1's tufts and the grass right of
     // save point 2. Authored: 203 on the back strip 18, 207 down strip 80, 208 on its crest with
-    // strip 78, 192, 218, 196, 195 and 202 up the back terrain's rise (strips 2, 6 and 3), 185 on
-    // strip 72, 205 on the back strip 21; grounded as in the drop. 204 keeps its given place.
+    // strip 78, 192, 196, 195 and 202 up the back terrain's rise (strips 2, 6 and 3), 218 at the
+    // slopes' right end on strip 62, 185 on strip 72, 205 on the back strip 21; grounded as in
+    // the drop. 204 keeps its given place.
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GR, 3501.75, 645.15, -0.90057373046875, 0.4300994873046875, 0.4300994873046875, 0.90057373046875},  // 177
     {"_worlds__Ground__grnd_dirt_Symbol_1842", GR, 3582.2, 629.9, -0.5837554931640625, 0.81048583984375, 0.81048583984375, 0.5837554931640625},  // 178
     {"_worlds__Ground__grnd_dirt_Symbol_1853", GR, 3483.4, 542.6, 0.68109130859375, 0.7292633056640625, 0.7292633056640625, -0.68109130859375},  // 179
@@ -715,7 +718,7 @@ constexpr cLevelPlacement LEVEL03_PARTS[] = {
     {"_worlds__Ground__grnd_dirt_Symbol_1851", GR, 4117.85, 66.05, -0.6898193359375, 0.7225341796875, -0.722503662109375, -0.689849853515625},  // 215
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GR, 4118.85, 115.6, 0.819488525390625, -0.5664215087890625, -0.5664215087890625, -0.819488525390625},  // 216
     {"_worlds__Ground__grnd_plant_Symbol_1958", GR, 3914.05, 178.3, 0.9659271240234375, 0.258819580078125, -0.258819580078125, 0.9659271240234375},  // 217
-    {"_worlds__Ground__grnd_plant_Symbol_1951", GR, 3336.4, 59.85, 0.9335784912109375, -0.358367919921875, 0.358367919921875, 0.9335784912109375},  // 218
+    {"_worlds__Ground__grnd_plant_Symbol_1951", GR, 3731.4, 331.35, 0.9335784912109375, -0.358367919921875, 0.358367919921875, 0.9335784912109375},  // 218
     // Row C of grass on the upper plateau (y -195.199).
     {"_worlds__Ground__grnd_plant_4", GR, 3738.25, -209.699, 1, 0, 0, 1},  // 219
     {"_worlds__Ground__grnd_plant_4", GR, 3844.25, -209.699, 1, 0, 0, 1},  // 220

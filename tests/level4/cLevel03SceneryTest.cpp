@@ -578,6 +578,8 @@ TEST_F(cLevel03Scenery, DecorationStretches) {
     EXPECT_EQ(seen.size(), 125u);
     // Leftmost and rightmost pieces of the stretches where the ground lets them stand there.
     EXPECT_EQ(child(149).x, 644.55);
+    EXPECT_EQ(child(148).x, 913.85);
+    EXPECT_EQ(child(152).y, -276.699);
     EXPECT_EQ(child(154).y, -42.299);
     EXPECT_EQ(child(160).x, 1715.6);
     EXPECT_EQ(child(160).y, 370.85);
@@ -587,6 +589,7 @@ TEST_F(cLevel03Scenery, DecorationStretches) {
     EXPECT_EQ(child(166).y, 481.0);
     EXPECT_EQ(child(205).y, 91.25);
     EXPECT_EQ(child(202).y, -177.649);
+    EXPECT_EQ(child(218).x, 3731.4);
     EXPECT_EQ(child(185).x, 3193.55);
     EXPECT_EQ(child(217).x, 3914.05);
     EXPECT_EQ(child(227).x, 3973.95);
@@ -607,7 +610,7 @@ TEST_F(cLevel03Scenery, AuthoredPiecesStandOnTheGround) {
                             {196, -22.0, 63}, {202, -23.0, 63}, {203, 30.0, 63},  {205, 49.8, 63},
                             {207, 51.3, 40},  {208, 8.5, 63},   {217, 15.0, 63},  {218, -21.0, 63},
                             {227, -4.3, 20},  {297, 46.1, 40}};
-    const sPiece dirt[] = {{165, -11.2, 66}, {166, 33.0, 66}, {175, 42.5, 66}, {185, 34.3, 66}};
+    const sPiece dirt[] = {{152, 75.0, 90}, {165, -11.2, 66}, {166, 33.0, 66}, {175, 42.5, 66}, {185, 34.3, 66}};
     auto check = [&](const sPiece& p, double line) {
         const cLevelNode& n = child(p.index);
         SCOPED_TRACE(p.index);
@@ -622,7 +625,7 @@ TEST_F(cLevel03Scenery, AuthoredPiecesStandOnTheGround) {
     for (const sPiece& p : dirt) check(p, 10.4);
     // Turns given only as angles, at their given places.
     const sPiece turns[] = {{122, 21.9, 0}, {129, -10.3, 0}, {130, 10.3, 0}, {134, 5.5, 0}, {182, 3.2, 0},
-                            {204, 37.6, 0}, {206, -43.1, 0}, {270, 4.1, 0},  {152, 75.0, 0}, {172, 62.5, 0}};
+                            {204, 37.6, 0}, {206, -43.1, 0}, {270, 4.1, 0},  {172, 62.5, 0}};
     for (const sPiece& p : turns) EXPECT_NEAR(degrees(child(p.index).b, child(p.index).a), p.turn, 0.02) << p.index;
 }
 
