@@ -349,11 +349,12 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
     m_nodes.push_back(root);
     std::vector<int> beam = {0};
     // Kept plays to go on from after a give-up (processes that are never dropped but by a
-    // give-up that goes back before them), and the frame at which the best play first aimed
-    // at each goal.
+    // give-up that goes back before them).
     std::vector<int> anchors = {0};
     std::set<int> anchorSet = {0};
-    std::map<int, int> goalSince;
+    // The best play's goal, and the frame from which on the best play has aimed at it.
+    int aimedGoal = CCourseMap::FINISH - 1;
+    int aimedSince = 0;
     double best = -1e18;
     int bestFrame = 0;
     bool resumed = false;
@@ -367,9 +368,7 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
         anchors = kept;
         anchorSet = std::set<int>(kept.begin(), kept.end());
         pool.dropAllBut(anchorSet);
-        for (auto it = goalSince.begin(); it != goalSince.end();) {
-            it = it->second > anchorFrame ? goalSince.erase(it) : std::next(it);
-        }
+        aimedGoal = CCourseMap::FINISH - 1;
         if (m_options.verbose) std::fprintf(stderr, "autopilot: on from the play kept at frame %d\n", anchorFrame);
         beam = {anchor};
         best = -1e18;
@@ -539,7 +538,10 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
                 return sa != sb ? sa > sb : a < b;
             });
             const int frame = alive.empty() ? 0 : m_nodes[static_cast<std::size_t>(alive.front())].state.frames;
-            if (!alive.empty()) goalSince.emplace(m_nodes[static_cast<std::size_t>(alive.front())].goal, frame);
+            if (!alive.empty() && m_nodes[static_cast<std::size_t>(alive.front())].goal != aimedGoal) {
+                aimedGoal = m_nodes[static_cast<std::size_t>(alive.front())].goal;
+                aimedSince = frame;
+            }
             if (alive.empty() || m_nodes[static_cast<std::size_t>(alive.front())].score > best + 1.0) {
                 if (!alive.empty()) best = m_nodes[static_cast<std::size_t>(alive.front())].score;
                 bestFrame = frame;
@@ -558,6 +560,10 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
                 if (m_options.giveUp == CGiveUp::FROM_KEPT_PLAY && backFor(top)) break;
                 break;
             }
+            if (!m_options.stallDir.empty()) {
+                std::string ignored;
+                replayOf(top.state.id).save(m_options.stallDir + "/stall" + std::to_string(++m_stalls) + ".replay", ignored);
+            }
             const std::string what = giveUpGoal(top);
             if (m_options.verbose) std::fprintf(stderr, "autopilot: frame %d: %s given up\n", frame, what.c_str());
             if (m_options.giveUp == CGiveUp::FROM_START) {
@@ -566,9 +572,8 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
                 return false;
             }
             if (m_options.giveUp == CGiveUp::FROM_KEPT_PLAY) {
-                // Back to the last kept play made a run-up before the goal was first aimed at.
-                const auto since = goalSince.find(goal);
-                const int aim = (since != goalSince.end() ? since->second : frame) - m_options.runUpFrames;
+                // Back to the last kept play made a run-up before the best play took up the goal.
+                const int aim = (aimedGoal == goal ? aimedSince : frame) - m_options.runUpFrames;
                 resumeFrom(keptBefore(alive.front(), aim));
                 break;
             }
@@ -594,8 +599,8 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
             if (static_cast<int>(next.size()) >= m_options.beam) break;
         }
         // Every few rounds the plays kept become the ones to branch from; otherwise they are
-        // played again from their kept play in the next round. The best of a keeping round
-        // is kept on as a play to go on from after a give-up.
+        // played again from their kept play in the next round. The plays kept stay on as plays
+        // to go on from after a give-up, as long as they lie on the line of a play going on.
         std::set<int> checkpoints;
         for (int id : next) {
             CNode& node = m_nodes[static_cast<std::size_t>(id)];
@@ -622,8 +627,10 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
                 }
             }
             anchors = kept;
-            anchors.push_back(next.front());
-            anchorSet.insert(next.front());
+            for (int id : next) {
+                anchors.push_back(id);
+                anchorSet.insert(id);
+            }
         }
         for (int id : fresh) {
             if (!checkpoints.count(id) && !anchorSet.count(id)) pool.drop(id);
@@ -633,7 +640,9 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
             if (!checkpoints.count(old) && !anchorSet.count(old)) pool.drop(old);
         }
         beam = next;
-        if (beam.empty() && anchors.size() > 1 && m_options.giveUp == CGiveUp::FROM_KEPT_PLAY) {
+        bool tooLong = false;
+        for (int id : fresh) tooLong = tooLong || m_nodes[static_cast<std::size_t>(id)].state.frames >= m_options.maxFrames;
+        if (beam.empty() && !tooLong && anchors.size() > 1 && m_options.giveUp == CGiveUp::FROM_KEPT_PLAY) {
             // Every play went wrong: on from the kept play before the last one.
             if (m_options.verbose) std::fprintf(stderr, "autopilot: frame %d: no play left\n", bestFrame);
             const int last = anchors.back();

@@ -17,7 +17,7 @@
 // to the next goal (the next step of a plan, else the nearest coin not yet taken, save point
 // still wanted, or the finish), like plays are merged, and the best are kept. A goal that no
 // play gets nearer to for a while is given up, with the coins lying together with it, and
-// the search goes on from a play kept a little before that goal was first aimed at.
+// the search goes on from a play kept a little before the best play took up that goal.
 class CAutopilot {
 public:
     // One step of a plan: a coin to take (a bonus entry's number), a save point to reach (its
@@ -33,7 +33,7 @@ public:
         static bool parseList(const std::string& text, std::vector<CPlanItem>& out);
     };
     // What a give-up does: the search goes on as it stands, starts again from the level's
-    // start, or goes on from a kept play made before the goal was first aimed at.
+    // start, or goes on from a kept play made before the best play took up the goal.
     enum class CGiveUp { GO_ON, FROM_START, FROM_KEPT_PLAY };
 
     struct COptions {
@@ -53,10 +53,11 @@ public:
         double cell = 8.0;
         bool verbose = false;
         CGiveUp giveUp = CGiveUp::FROM_KEPT_PLAY;
-        int runUpFrames = 48;          // a kept play this many frames before the goal was first aimed at
+        int runUpFrames = 48;          // a kept play this many frames before the best play took up the goal
         double groupReach = 110.0;     // coins this near one another lie together (a row, an arc)
         int jobs = 0;                  // plays run at once (0: all of a round)
         std::vector<CPlanItem> plan;   // goals in this order first; then the nearest as usual
+        std::string stallDir;          // when set, the best play at each give-up is written here as a replay
         std::function<std::unique_ptr<CGameProcess>()> makeGame;
         // Input played before the search begins (a recorded or scripted start); empty: the
         // build frame only.
@@ -124,5 +125,6 @@ private:
     std::set<int> m_forcedOnce;
     int m_coinsNeeded = 0;
     int m_bestRefused = -1;
+    int m_stalls = 0;
     std::vector<cReplay::cFrameInput> m_prefix;
 };

@@ -6,15 +6,17 @@
 //             [--wreck-after-save-point I] [--budget SECONDS] [--seed N] [--beam B]
 //             [--segment FRAMES] [--max-frames N] [--path FILE] [--json FILE]
 //             [--assets DIR] [--start FILE] [--plan "c12 s3 w1500:300 ..."] [--jobs N]
-//             [--give-up kept|start|go-on] [--run-up FRAMES] [--stall FRAMES] [--verbose]
+//             [--give-up kept|start|go-on] [--run-up FRAMES] [--stall FRAMES] [--stalls DIR]
+//             [--verbose]
 //   autopilot --replay FILE.replay --path FILE     the path of a replay, without a search
 //
 // --start FILE.replay plays that input first (from the build frame on) and searches on from
 // where it leaves the buggy. --plan gives goals to take in that order before the nearest
 // ones: coin entries (c), save points (s) and waypoints (w x:y[:reach]). --jobs limits the
 // plays run at once. --give-up says where a search goes on when it gives a goal up: from a
-// play kept --run-up frames before the goal was first aimed at (kept, the default), from
-// the level's start, or from where it stands.
+// play kept --run-up frames before the best play took up the goal (kept, the default), from
+// the level's start, or from where it stands. --stalls DIR writes the best play at each
+// give-up there as a replay (stall1.replay, ...), to look at where the search got stuck.
 //
 // --path writes the buggy's place in every frame of the clean run ("x y" lines) for the
 // overview tool; --json writes the clean run's JSON line. The exit status is 0 when the
@@ -45,7 +47,8 @@ int usage() {
                  "                 [--wreck-after-save-point I] [--budget SECONDS] [--seed N] [--beam B]\n"
                  "                 [--segment FRAMES] [--max-frames N] [--path FILE] [--json FILE]\n"
                  "                 [--assets DIR] [--start FILE] [--plan ITEMS] [--jobs N]\n"
-                 "                 [--give-up kept|start|go-on] [--run-up FRAMES] [--stall FRAMES] [--verbose]\n";
+                 "                 [--give-up kept|start|go-on] [--run-up FRAMES] [--stall FRAMES] [--stalls DIR]\n"
+                 "                 [--verbose]\n";
     return 2;
 }
 
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
         else if (arg == "--replay" && (v = next())) replayFile = v;
         else if (arg == "--start" && (v = next())) startFile = v;
         else if (arg == "--jobs" && (v = next())) options.jobs = std::atoi(v);
+        else if (arg == "--stalls" && (v = next())) options.stallDir = v;
         else if (arg == "--run-up" && (v = next())) options.runUpFrames = std::atoi(v);
         else if (arg == "--stall" && (v = next())) options.stallFrames = std::atoi(v);
         else if (arg == "--plan" && (v = next())) {
