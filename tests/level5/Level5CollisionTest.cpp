@@ -32,7 +32,7 @@ struct Window {
 };
 
 class Level5Collision : public ::testing::Test {
-protected:
+public:
     static void SetUpTestSuite() {
         cClipLibrary library(LEVEL_DIR);
         std::string error;
@@ -71,7 +71,9 @@ TEST_F(Level5Collision, LoadsWithGroundAndStartPlace) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(CLIP_FILE.c_str()));
     const pugi::xml_node extras = doc.child("svg").find_child_by_attribute("g", "id", "mcHit").find_child_by_attribute("g", "id", "extras");
-    for (const char* extra : {"dipPlank", "caveKicker", "caveSteps", "riseRamp", "pillarRamp"}) {
+    for (const char* extra : {"dipPlank", "caveKicker", "caveSteps", "riseRamp", "pillarRamp", "ledgePlank", "pitRamp", "pitPipe",
+                              "saveKicker", "upperPlank", "gapBridge", "bandRamp", "stairRamp", "stairWall", "archLip",
+                              "archPlank", "finalKicker", "plateauRamp"}) {
         EXPECT_TRUE(extras.find_child_by_attribute("polygon", "id", extra)) << extra;
     }
     // The place is a bare position: no turn or scale, nothing drawn in it.
@@ -146,41 +148,30 @@ TEST_F(Level5Collision, GroundUnderEverySavePointAndTheFinish) {
     }
 }
 
-// Along the bottom run, from the start to the pit, the ground's top is one surface: just
-// below it there is solid ground (no slit between neighbouring strips), except where a real
-// hollow opens below a thin piece; and going right the top never rises by more than a wheel
-// can take, except at the lips named here, which a buggy leaves in the air.
-TEST_F(Level5Collision, NoSlitsOrStepsAlongTheBottomRun) {
-    struct Stretch {
-        double from, to;  // x, left to right
-        double above;     // the scan for the top starts here, below the ceilings
-    };
-    // The cave and the valley lie under overhangs: each stretch scans from below them.
-    const Stretch stretches[] = {
-        {s_place->x() - 100.0, -4830.0, 1250.0},  // the plateau and the steps down to the cave mouth
-        {-4820.0, -4160.0, 1545.0},               // the cave floor, from the kicker's lip
-        {-4150.0, -3880.0, 1545.0},               // the first save point
-        {-3865.0, -3400.0, 1400.0},               // the rise to the plateau over the valley
-        {-3380.0, -3202.0, 1520.0},               // down the valley's left wall
-        {-3200.0, -3125.0, 1530.0},
-        {-3125.0, -2965.0, 1680.0},               // under the ledges inside the valley
-        {-2965.0, -2800.0, 1755.0},               // the valley floor into the ramp
-        {-2800.0, -2760.0, 1600.0},               // the ramp past the corner under the middle band
-        {-2755.0, -2630.0, 1380.0},               // the ramp up to the save point's pillar
-        {-2620.0, -1890.0, 1260.0},               // the pillar and the route to the pit
-        {-1885.0, -1760.0, 1465.0},               // under the ledges left of the pit
-    };
+namespace {
+
+// One stretch of the course, ridden from \p from to \p to (either way): the ground's top is one
+// surface (just below it there is solid ground, no slit between neighbouring strips, except
+// where a real hollow opens below a thin piece), and in the direction of travel the top never
+// rises by more than a wheel can take.
+struct Stretch {
+    double from, to;  // x, in the direction of travel
+    double above;     // the scan for the top starts here, below the ceilings
+};
+
+void checkStretches(const std::vector<Stretch>& stretches) {
     constexpr double STEP = 2.0, MAX_RISE = 8.0, DEPTH = 30.0, HOLLOW = 20.0;
     for (const auto& s : stretches) {
+        const double dir = s.to >= s.from ? 1.0 : -1.0;
         std::optional<double> last;
-        for (double x = s.from; x <= s.to; x += STEP) {
-            const auto top = groundBelow(x, s.above, 2400.0, 0.05);
+        for (double x = s.from; dir * (s.to - x) >= 0.0; x += dir * STEP) {
+            const auto top = Level5Collision::groundBelow(x, s.above, 2400.0, 0.05);
             ASSERT_TRUE(top) << "no ground at x " << x;
             for (double d = 0.1; d <= DEPTH; d += 0.5) {
-                if (solid(x, *top + d)) continue;
+                if (Level5Collision::solid(x, *top + d)) continue;
                 // Air below the surface: it must be a hollow, not a slit between two grounds.
                 for (double h = 0.0; h <= HOLLOW; h += 0.5) {
-                    if (!solid(x, *top + d + h)) continue;
+                    if (!Level5Collision::solid(x, *top + d + h)) continue;
                     ADD_FAILURE() << "slit " << h << " high, " << d << " below the surface at (" << x << ", " << *top << ")";
                     break;
                 }
@@ -192,6 +183,50 @@ TEST_F(Level5Collision, NoSlitsOrStepsAlongTheBottomRun) {
             last = top;
         }
     }
+}
+
+}  // namespace
+
+// Along the bottom run, from the start to the pit and on over the ledges to the second save
+// point. The cave and the valley lie under overhangs: each stretch scans from below them; the
+// lips named here are left in the air.
+TEST_F(Level5Collision, NoSlitsOrStepsAlongTheBottomRun) {
+    checkStretches({
+        {s_place->x() - 100.0, -4830.0, 1250.0},  // the plateau and the steps down to the cave mouth
+        {-4820.0, -4160.0, 1545.0},               // the cave floor, from the kicker's lip
+        {-4150.0, -3880.0, 1545.0},               // the first save point
+        {-3865.0, -3400.0, 1400.0},               // the rise to the plateau over the valley
+        {-3380.0, -3202.0, 1520.0},               // down the valley's left wall
+        {-3200.0, -3125.0, 1530.0},
+        {-3125.0, -2965.0, 1680.0},               // under the ledges inside the valley
+        {-2965.0, -2800.0, 1755.0},               // the valley floor into the ramp
+        {-2800.0, -2760.0, 1600.0},               // the ramp past the corner under the middle band
+        {-2755.0, -2630.0, 1380.0},               // the ramp up to the save point's pillar
+        {-2620.0, -2386.0, 1260.0},               // the pillar, up to the lip at its right end
+        {-2368.0, -1890.0, 1405.0},               // the route to the pit, under the plank to the ledges
+        {-1885.0, -1760.0, 1465.0},               // under the ledges left of the pit
+        {-1790.0, -1630.0, 1200.0},               // the ledges left of the pit, over 158 to 154
+        {-1625.0, -1345.0, 1180.0},               // over the shelf and up the rise (160)
+        {-1345.0, -1188.0, 1000.0},               // onto the second save point's block
+    });
+}
+
+// The climb, back to the left from the second save point up to the ledge of the third, and
+// the top run to the right from there to the finish plateau.
+TEST_F(Level5Collision, NoSlitsOrStepsAlongTheClimbAndTheTopRun) {
+    checkStretches({
+        {-1482.0, -1800.0, 1050.0},  // the plank back over the rise and the ledges
+        {-1800.0, -2260.0, 955.0},   // up onto the middle hollow's shelves (201, 200, 199)
+        {-2275.0, -2606.0, 1060.0},  // down its small staircase
+        {-2606.0, -2798.0, 1060.0},  // the plank over the gap above the fourth save point
+        {-2800.0, -3180.0, 990.0},   // the middle band
+        {-3180.0, -3412.0, 700.0},   // up the planks to 105
+        {-3412.0, -3776.0, 480.0},   // up the staircase to its step 110
+        {-3778.0, -4270.0, 380.0},   // onto the ledge of the third save point
+        {-3146.0, -2836.0, 640.0},   // the plank after the arch
+        {-2835.0, -1506.0, 640.0},   // the upper route to its kicker
+        {-1254.0, -780.0, 560.0},    // up onto the finish plateau
+    });
 }
 
 // The committed strips are exactly those that the description gives today: the clip and
