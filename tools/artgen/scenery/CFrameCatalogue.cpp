@@ -108,7 +108,7 @@ constexpr SFrameEntry FRAMES[] = {
     {"_worlds_bitmaps_conc_plane02_png", F::CONCRETE_PLATE, 200, 28},
     {"_worlds_bitmaps_conc_plane03_png", F::CONCRETE_PLATE, 180, 32},
     {"_worlds_bitmaps_conc_plane04_png", F::CONCRETE_PLATE, 240, 30},
-    {"_worlds_bitmaps_conc_plane06_png", F::CONCRETE_PLATE, 160, 36},
+    {"_worlds_bitmaps_conc_plane06_png", F::CONCRETE_PLATE, 160, 94},
     {"_worlds_bitmaps_fence02_png", F::FENCE, 224, 130},
     {"_worlds_bitmaps_fence03_png", F::FENCE, 224, 130},
     {"_worlds_bitmaps_ladder1_png", F::LADDER, 48, 180},
