@@ -566,3 +566,78 @@ TEST_F(cLevel08Scenery, CompositeSymbols) {
 }
 
 }  // namespace
+
+// Where the scenery is laid by rules rather than one by one: every background placement lies in
+// one of its six stretches and every foreground placement in one of its rows, each with its
+// stated number of placements; of the ground props' 49 turns, 18 are whole multiples of 15
+// degrees and 28 carry a uniform scale of 0.9974 to 0.9999.
+TEST_F(cLevel08Scenery, StretchesRowsAndTurnsAsStated) {
+    struct Box {
+        double xMin, xMax, yMin, yMax;
+        int placements;
+    };
+    const struct {
+        std::size_t first, last;
+        std::vector<Box> boxes;
+    } layers[] = {
+        {38, 128,
+         {{-140.149, 3828, -234.149, 126.85, 37},
+          {4781.7, 5450.7, 21.05, 435.7, 8},
+          {5509.1, 6535, -353.999, 93.45, 14},
+          {6718.85, 7199.05, -591.699, -33.449, 8},
+          {7538.35, 8220, -879.249, -128.199, 13},
+          {8360.45, 9654.25, -950.449, -674.399, 11}}},
+        {389, 440,
+         {{-552.699, 1208.95, 155.9, 155.9, 11},
+          {6673.2, 6673.2, 61.9, 61.9, 1},
+          {6837.7, 6955.3, -826.749, -471.149, 3},
+          {7129.15, 7660.45, -436.649, -211.399, 12},
+          {7539.25, 7788.55, -90.849, -32.249, 4},
+          {7857.95, 8147.5, -622.449, -595.949, 4},
+          {8508.3, 9763.1, -595.099, -595.099, 16},
+          {8720.35, 8720.35, -759.499, -759.499, 1}}},
+    };
+    for (const auto& layer : layers) {
+        std::vector<int> counts(layer.boxes.size(), 0);
+        for (std::size_t i = layer.first; i <= layer.last; ++i) {
+            const cLevelNode& n = child(i);
+            int inside = 0;
+            for (std::size_t k = 0; k < layer.boxes.size(); ++k) {
+                const Box& b = layer.boxes[k];
+                if (n.x >= b.xMin && n.x <= b.xMax && n.y >= b.yMin && n.y <= b.yMax) {
+                    ++counts[k];
+                    ++inside;
+                }
+            }
+            EXPECT_EQ(inside, 1) << "root child " << i << " at (" << n.x << ", " << n.y << ")";
+        }
+        for (std::size_t k = 0; k < layer.boxes.size(); ++k) {
+            EXPECT_EQ(counts[k], layer.boxes[k].placements) << "root children " << layer.first << ", box " << k;
+        }
+    }
+    // Stretch 5 of the background: six rocks, six bushes and a tree.
+    std::map<std::string, int> stretch5;
+    for (std::size_t i = 38; i <= 128; ++i) {
+        const cLevelNode& n = child(i);
+        if (n.x < 7538.35 || n.x > 8220) continue;
+        const std::string kind = n.name.find("grnd_rock") != std::string::npos ? "rock"
+                                 : n.name.find("derevo") != std::string::npos  ? "tree"
+                                                                               : "bush";
+        ++stretch5[kind];
+    }
+    EXPECT_EQ(stretch5, (std::map<std::string, int>{{"bush", 6}, {"rock", 6}, {"tree", 1}}));
+
+    int turns = 0, wholeFifteens = 0, scaled = 0;
+    for (std::size_t i = 197; i <= 385; ++i) {
+        const cLevelNode& n = child(i);
+        if (isIdentity(n) || matrixClass(n) == eMatrixClass::MIRROR) continue;
+        ++turns;
+        const double angle = angleOf(n);
+        wholeFifteens += std::fabs(angle / 15.0 - std::round(angle / 15.0)) < 1e-3;
+        const double sx = std::hypot(n.a, n.b), sy = std::hypot(n.c, n.d);
+        if (std::fabs(sx - sy) <= 1e-4 && sx >= 0.9974 - 1e-5 && sx <= 0.9999 + 1e-5) ++scaled;
+    }
+    EXPECT_EQ(turns, 49);
+    EXPECT_EQ(wholeFifteens, 18);
+    EXPECT_EQ(scaled, 28);
+}
