@@ -78,7 +78,7 @@ constexpr SFrameEntry FRAMES[] = {
 
     // Machines.
     {"_worlds__convertetBitmaps_eskavator", F::EXCAVATOR, 420, 300},
-    {"_worlds__convertetBitmaps_excavator_cut", F::EXCAVATOR_CUT, 260, 200},
+    {"_worlds__convertetBitmaps_excavator_cut", F::EXCAVATOR_CUT, 260, 222},
     {"_worlds_bitmaps_excavator_hand05_png", F::EXCAVATOR_ARM, 300, 110},
     {"_worlds_bitmaps_excavator_hand06_png", F::EXCAVATOR_ARM, 230, 130},
     {"_worlds_bitmaps_excavator_traks02_png", F::EXCAVATOR_TRACKS, 300, 76},

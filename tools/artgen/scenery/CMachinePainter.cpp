@@ -277,8 +277,12 @@ void CMachinePainter::drawExcavatorCut(cairo_t* cr, const SFrameEntry& frame) {
     CPainter p(cr);
     const double w = frame.width;
     const double h = frame.height;
-    // The excavator's house alone (cab and counterweight) as a separate piece.
-    p.roundedRect(2.0, h * 0.45, w - 4.0, h * 0.53, 10.0);
+    // The excavator's house alone (cab and counterweight) as a separate piece. Its right part
+    // stands on the left end of the tracks through the slewing ring at the foot of the frame;
+    // the rest overhangs the tracks' end.
+    p.roundedRect(w * 0.73, h * 0.9, w * 0.25, h * 0.1 - 1.0, 4.0);
+    p.fillOutlined(STEEL_DARK, 2.0);
+    p.roundedRect(2.0, h * 0.45, w - 4.0, h * 0.47, 10.0);
     p.fillOutlined(YELLOW, 2.5);
     p.rect(2.0, h * 0.55, w - 4.0, 10.0);
     p.fillFlat(BLACK.withAlpha(0.7));
@@ -289,7 +293,7 @@ void CMachinePainter::drawExcavatorCut(cairo_t* cr, const SFrameEntry& frame) {
     p.line(w * 0.6, 14.0, w * 0.58, h * 0.38, WHITE.withAlpha(0.5), 3.0);
     p.rect(w * 0.12, h * 0.3, 10.0, h * 0.16);
     p.fillOutlined(STEEL_DARK, 1.5);
-    for (double x = w * 0.1; x < w * 0.45; x += 14.0) p.line(x, h * 0.7, x, h * 0.86, YELLOW.shade(-0.4), 2.0);
+    for (double x = w * 0.1; x < w * 0.45; x += 14.0) p.line(x, h * 0.68, x, h * 0.84, YELLOW.shade(-0.4), 2.0);
 }
 
 }  // namespace scenery
