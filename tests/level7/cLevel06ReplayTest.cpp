@@ -1,0 +1,112 @@
+// The committed replays of level 7, each played headless from the start exactly as
+// `rovanel --headless --replay FILE` plays it, giving its committed JSON line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+
+#include "cCar.h"
+#include "cGameTestEnv.h"
+
+namespace {
+
+std::string replayDir() { return cGameTestEnv::sourceDir() + "/tests/level7/replays/"; }
+
+std::string readLine(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    return line;
+}
+
+// The program's own sequence for a headless run with a replay.
+std::string playAsTheProgram(const std::string& replay) {
+    std::string storage = (std::filesystem::temp_directory_path() / "rovanel-level7-XXXXXX").string();
+    if (mkdtemp(storage.data()) == nullptr) return "no storage";
+    std::string json, error;
+    {
+        cHeadlessHost host(cGameTestEnv::options(storage));
+        auto entry = std::make_shared<cMain>(host, cGameTestEnv::assetsDir());
+        host.activate();
+        cReplay r;
+        if (!cReplay::load(replay, r, error)) return error;
+        cRovanel::instance()->setCurrentLevel(r.level);
+        cRovanel::instance()->changeMode("Game");
+        cReplayRunner::runHeadless(host, replay, 0, "", 0, error, json);
+        entry.reset();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(storage, ignored);
+    return json;
+}
+
+// The same run, frame by frame, with a look at the game mode after each frame.
+void playWatching(const std::string& replay, const std::function<void(cGame&)>& watch) {
+    std::string storage = (std::filesystem::temp_directory_path() / "rovanel-level7-XXXXXX").string();
+    ASSERT_NE(mkdtemp(storage.data()), nullptr);
+    {
+        cHeadlessHost host(cGameTestEnv::options(storage));
+        auto entry = std::make_shared<cMain>(host, cGameTestEnv::assetsDir());
+        host.activate();
+        cReplay r;
+        std::string error;
+        ASSERT_TRUE(cReplay::load(replay, r, error)) << error;
+        cRovanel::instance()->setCurrentLevel(r.level);
+        cRovanel::instance()->changeMode("Game");
+        cReplayRunner runner(host);
+        for (const auto& input : r.frames) {
+            runner.feed(input);
+            host.step();
+            runner.observe();
+            if (cGame* game = cReplayRunner::findGame(host.stage()); game != nullptr && game->isBuilt()) watch(*game);
+        }
+        entry.reset();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(storage, ignored);
+}
+
+TEST(Level7Replays, EachGivesItsCommittedResult) {
+    for (const char* name : {"level7-three-stars", "level7-wreck"}) {
+        const std::string path = replayDir() + name + ".replay";
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_EQ(playAsTheProgram(path), readLine(replayDir() + name + ".json")) << name;
+    }
+}
+
+// Three stars through every save point, met in the course's order (2 in the shell, 1 on
+// the truck, 3 before the crate stack), without a wreck.
+TEST(Level7Replays, ThreeStarsThroughEverySavePoint) {
+    const std::string stars = readLine(replayDir() + "level7-three-stars.json");
+    EXPECT_NE(stars.find("\"finished\":true"), std::string::npos);
+    EXPECT_NE(stars.find("\"levelEnded\":true"), std::string::npos);
+    EXPECT_NE(stars.find("\"stars\":3"), std::string::npos);
+    EXPECT_NE(stars.find("\"savePoints\":[2,1,3]"), std::string::npos);
+    EXPECT_NE(stars.find("\"wrecks\":0"), std::string::npos);
+}
+
+TEST(Level7Replays, TheWreckIsRebuiltAtASavePointAndStillFinishes) {
+    const std::string path = replayDir() + "level7-wreck.replay";
+    int wrecks = 0;
+    int wrecksAtASavePoint = 0;
+    bool finished = false;
+    playWatching(path, [&](cGame& game) {
+        if (game.wrecks() > wrecks) {
+            wrecks = game.wrecks();
+            if (game.currentSavePointIndex() >= 1) {
+                ++wrecksAtASavePoint;
+                // The new buggy stands at the save point: 100 above its node, on the ground there.
+                const cPoint at = game.savePoints()[static_cast<std::size_t>(game.currentSavePointIndex())];
+                EXPECT_NEAR(game.car()->getCarPosX(), at.x, 60.0);
+            }
+        }
+        finished = finished || game.isLevelDone();
+    });
+    EXPECT_GE(wrecksAtASavePoint, 1);
+    EXPECT_TRUE(finished);
+}
+
+}  // namespace
