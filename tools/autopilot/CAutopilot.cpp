@@ -537,6 +537,17 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
                 const double sa = m_nodes[static_cast<std::size_t>(a)].score, sb = m_nodes[static_cast<std::size_t>(b)].score;
                 return sa != sb ? sa > sb : a < b;
             });
+            // A stretch ends with the best play that has done the whole plan, its last step reached
+            // (not given up).
+            if (m_options.untilPlan && !m_options.plan.empty() && !m_planGivenUp.back()) {
+                for (int id : alive) {
+                    if (m_nodes[static_cast<std::size_t>(id)].planStep >= static_cast<int>(m_options.plan.size())) {
+                        done = id;
+                        break;
+                    }
+                }
+                if (done >= 0) break;
+            }
             const int frame = alive.empty() ? 0 : m_nodes[static_cast<std::size_t>(alive.front())].state.frames;
             if (!alive.empty() && m_nodes[static_cast<std::size_t>(alive.front())].goal != aimedGoal) {
                 aimedGoal = m_nodes[static_cast<std::size_t>(alive.front())].goal;
@@ -577,6 +588,12 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
                 resumeFrom(keptBefore(alive.front(), aim));
                 break;
             }
+        }
+        if (done >= 0) {
+            found.ok = true;
+            found.last = m_nodes[static_cast<std::size_t>(done)].state;
+            found.replay = replayOf(done);
+            break;
         }
         if (resumed) continue;
         // Like plays are merged: the best of each kind goes on.

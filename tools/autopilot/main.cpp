@@ -7,7 +7,7 @@
 //             [--segment FRAMES] [--max-frames N] [--path FILE] [--json FILE]
 //             [--assets DIR] [--start FILE] [--plan "c12 s3 w1500:300 ..."] [--jobs N]
 //             [--give-up kept|start|go-on] [--run-up FRAMES] [--stall FRAMES] [--stalls DIR]
-//             [--verbose]
+//             [--until-plan] [--verbose]
 //   autopilot --replay FILE.replay --path FILE     the path of a replay, without a search
 //
 // --start FILE.replay plays that input first (from the build frame on) and searches on from
@@ -17,6 +17,8 @@
 // play kept --run-up frames before the best play took up the goal (kept, the default), from
 // the level's start, or from where it stands. --stalls DIR writes the best play at each
 // give-up there as a replay (stall1.replay, ...), to look at where the search got stuck.
+// --until-plan ends the search with the first play that has done every item of the plan and
+// writes it (a stretch of the course, to go on from with --start).
 //
 // --path writes the buggy's place in every frame of the clean run ("x y" lines) for the
 // overview tool; --json writes the clean run's JSON line. The exit status is 0 when the
@@ -48,7 +50,7 @@ int usage() {
                  "                 [--segment FRAMES] [--max-frames N] [--path FILE] [--json FILE]\n"
                  "                 [--assets DIR] [--start FILE] [--plan ITEMS] [--jobs N]\n"
                  "                 [--give-up kept|start|go-on] [--run-up FRAMES] [--stall FRAMES] [--stalls DIR]\n"
-                 "                 [--verbose]\n";
+                 "                 [--until-plan] [--verbose]\n";
     return 2;
 }
 
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
         else if (arg == "--json" && (v = next())) jsonFile = v;
         else if (arg == "--assets" && (v = next())) assets = v;
         else if (arg == "--verbose") options.verbose = true;
+        else if (arg == "--until-plan") options.untilPlan = true;
         else if (arg == "--replay" && (v = next())) replayFile = v;
         else if (arg == "--start" && (v = next())) startFile = v;
         else if (arg == "--jobs" && (v = next())) options.jobs = std::atoi(v);
@@ -177,6 +180,6 @@ int main(int argc, char** argv) {
     }
     if (!pathFile.empty()) writePath(found.replay, storage);
     std::filesystem::remove_all(storage, ignored);
-    const bool asked = json.find("\"finished\":true") != std::string::npos && status == 0;
+    const bool asked = options.untilPlan || (json.find("\"finished\":true") != std::string::npos && status == 0);
     return asked ? 0 : 1;
 }
