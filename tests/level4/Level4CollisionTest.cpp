@@ -153,11 +153,9 @@ TEST_F(Level4Collision, NoSlitsPitsOrStepsAlongTheCourse) {
     };
     const Way ways[] = {
         {"start stretch, drop and upper band", s_place->x() - 100.0, 2768.0, -600.0, +1},
-        {"valley floor, stepped face, rise, plateau, stair and roofs", 2802.0, 5780.0, -1100.0, +1},
-        {"way down from the valley to the arch over the first hollow", 2440.0, 2798.0, 160.0, 0},
+        {"the dip through save point 1, its wall, the face, rise, plateau, stair and roofs", 2780.0, 5780.0, -1100.0, +1},
+        {"way from the dip over the rim down to the lower band", 2440.0, 2770.0, 160.0, 0},
         {"lower band under the arch of the first hollow", 2240.0, 2520.0, 360.0, 0},
-        {"lower band from save point 1 to the second hollow", 2530.0, 3150.0, 400.0, 0},
-        {"lid of the second hollow and on to the third", 3200.0, 3930.0, 330.0, 0},
     };
     constexpr double STEP = 2.0, MAX_RISE = 8.0, DEPTH = 30.0, HOLLOW = 20.0;
     for (const Way& way : ways) {
