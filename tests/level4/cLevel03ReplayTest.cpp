@@ -98,6 +98,19 @@ TEST(Level4Replays, ThreeStarsThroughEverySavePoint) {
     }
 }
 
+// The replay through every save point without a wreck finishes the level.
+TEST(Level4Replays, EverySavePointWithoutAWreck) {
+    const std::string path = replayDir() + "level4-every-save-point.json";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no replay of level 4 through every save point yet";
+    const std::string result = readLine(path);
+    EXPECT_NE(result.find("\"finished\":true"), std::string::npos);
+    EXPECT_NE(result.find("\"wrecks\":0"), std::string::npos);
+    const auto list = result.find("\"savePoints\":[");
+    ASSERT_NE(list, std::string::npos);
+    const std::string reached = result.substr(list, result.find(']', list) - list);
+    for (const char* point : {"1", "2", "3"}) EXPECT_NE(reached.find(point), std::string::npos) << "save point " << point << " in " << reached;
+}
+
 TEST(Level4Replays, TheWreckIsRebuiltAtASavePointAndStillFinishes) {
     const std::string path = replayDir() + "level4-wreck.replay";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no wreck replay of level 4 yet";
