@@ -12,11 +12,54 @@
 #include <string>
 #include <vector>
 
+#include "../common/LevelTreeChecks.h"
 #include "Level2Matrices.h"
 
 using namespace level_test;
 
 namespace {
+
+// The checks every level shares, on this level's figures.
+const cLevelFigures FIGURES = {
+    .label = "level2",
+    .tree = [] { return cLevel01().getLevelDescription(); },
+    .rootName = "level01",
+    .rootChildren = 454,
+    .movieClips = 228,
+    .graphics = 343,
+    .bitmaps = 561,
+    .shapes = 2,
+    .perDepth = {1, 454, 558, 121},
+    .emptyClips = 1,
+    .compositions = 110,
+    .pictures = 101,
+    .specials =
+        {
+            {2, "_FLD_LEVEL_Finish", 11259.65, 313.95, 1},
+            {93, "_FLD_BONUS__savePoint", 2465.45, -20.349, 1},
+            {94, "_FLD_BONUS__savePoint", 3609.2, 269.55, 1},
+            {95, "_FLD_BONUS__savePoint", 5303.45, 120.55, 1},
+            {96, "_FLD_BONUS__savePoint", 8198.9, 215.5, 1},
+            {97, "_FLD_BONUS__savePoint", 3831.55, -235.099, 1},
+            {394, "car_container", -551.749, 243.55, 1},
+            {395, "BONUS_CONTAINER", -7.799, -54.099, 69},
+        },
+    .collectables =
+        {
+            {"_FLD_BONUS__new_bonuses_bonus1", 32},
+            {"_FLD_BONUS__new_bonuses_bonus2", 21},
+            {"_FLD_BONUS__new_bonuses_bonus3", 8},
+            {"_FLD_BONUS__new_bonuses_bonus4", 1},
+            {"_FLD_BONUS_breakeble_b_box04b", 1},
+            {"_FLD_BONUS_breakeble_b_box05a", 3},
+            {"_FLD_BONUS_breakeble_b_box05c", 1},
+            {"_FLD_BONUS_breakeble_b_punk01", 1},
+            {"_FLD_BONUS_breakeble_b_punk02", 1},
+        },
+    .fingerprint = 0x884eefe8c9a06ffeULL,
+};
+
+INSTANTIATE_TEST_SUITE_P(Level2, cLevelTreeChecks, ::testing::Values(&FIGURES));
 
 class cLevel01Tree : public ::testing::Test {
 protected:
@@ -24,213 +67,6 @@ protected:
     const cLevelNode& child(std::size_t i) const { return m_root.children.at(i); }
     cLevelNode m_root;
 };
-
-TEST_F(cLevel01Tree, RootAndTotals) {
-    EXPECT_EQ(m_root.name, "level01");
-    EXPECT_EQ(m_root.type, "movie clip");
-    EXPECT_EQ(m_root.x, 0.0);
-    EXPECT_EQ(m_root.y, 0.0);
-    EXPECT_EQ(m_root.a, 0.0);
-    EXPECT_EQ(m_root.b, 0.0);
-    EXPECT_EQ(m_root.c, 0.0);
-    EXPECT_EQ(m_root.d, 0.0);
-    ASSERT_EQ(m_root.children.size(), 454u);
-
-    // Nodes by type and depth: {depth 0, 1, 2, 3}.
-    std::map<std::string, std::vector<int>> byType;
-    int nodes = 0;
-    int allZero = 0;
-    int emptyClips = 0;
-    int deepest = 0;
-    walk(m_root, [&](const cLevelNode& n, int depth) {
-        ++nodes;
-        deepest = std::max(deepest, depth);
-        std::vector<int>& row = byType[n.type];
-        row.resize(4, 0);
-        if (depth < 4) ++row[static_cast<std::size_t>(depth)];
-        if (n.a == 0 && n.b == 0 && n.c == 0 && n.d == 0) ++allZero;
-        if (isClip(n) && n.children.empty()) ++emptyClips;
-        if (!isClip(n)) {
-            EXPECT_TRUE(n.children.empty()) << n.name;
-        }
-    });
-    EXPECT_EQ(nodes, 1134);
-    EXPECT_EQ(deepest, 3);
-    EXPECT_EQ(byType.size(), 4u);
-    EXPECT_EQ(byType["movie clip"], (std::vector<int>{1, 123, 103, 1}));
-    EXPECT_EQ(byType["graphic"], (std::vector<int>{0, 331, 12, 0}));
-    EXPECT_EQ(byType["bitmap"], (std::vector<int>{0, 0, 443, 118}));
-    EXPECT_EQ(byType["shape"], (std::vector<int>{0, 0, 0, 2}));
-    EXPECT_EQ(allZero, 1) << "only the root has the all-zero matrix";
-    EXPECT_EQ(emptyClips, 1) << "only the clip inside the box without a picture";
-
-    // Extent of the root children's positions.
-    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-    for (const cLevelNode& n : m_root.children) {
-        EXPECT_TRUE(isClip(n)) << n.name;
-        x0 = std::min(x0, n.x);
-        x1 = std::max(x1, n.x);
-        y0 = std::min(y0, n.y);
-        y1 = std::max(y1, n.y);
-    }
-    EXPECT_EQ(x0, -1092.849);
-    EXPECT_EQ(child(172).x, -1092.849);
-    EXPECT_EQ(x1, 12362.7);
-    EXPECT_EQ(child(424).x, 12362.7);
-    EXPECT_EQ(y0, -368.999);
-    EXPECT_EQ(child(40).y, -368.999);
-    EXPECT_EQ(y1, 637.4);
-    for (std::size_t i : {146u, 147u, 148u}) EXPECT_EQ(child(i).y, 637.4);
-}
-
-TEST_F(cLevel01Tree, EachCallGivesItsOwnTree) {
-    cLevelNode first = cLevel01().getLevelDescription();
-    ASSERT_TRUE(sameTree(first, m_root));
-    // What the builder and any other caller may do to its tree.
-    first.a = 1;
-    first.d = 1;
-    first.children[93].y = 0;
-    first.children[395].children.erase(first.children[395].children.begin());
-    first.children[7].children[0].children[0].name = "changed";
-    const cLevelNode second = cLevel01().getLevelDescription();
-    EXPECT_TRUE(sameTree(second, m_root));
-    EXPECT_EQ(second.a, 0.0);
-    EXPECT_EQ(second.d, 0.0);
-    EXPECT_EQ(second.children[93].y, -20.349);
-    EXPECT_EQ(second.children[395].children.size(), 69u);
-    EXPECT_EQ(second.children[7].children[0].children[0].name, "_worlds_bitmaps_fill_wall02a_jpg");
-}
-
-TEST_F(cLevel01Tree, EveryClipNameStandsForOneComposition) {
-    std::map<std::string, const cLevelNode*> first;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        if (!isClip(n)) return;
-        auto [it, added] = first.emplace(n.name, &n);
-        if (added) return;
-        const cLevelNode& model = *it->second;
-        EXPECT_EQ(n.type, model.type) << n.name;
-        ASSERT_EQ(n.children.size(), model.children.size()) << n.name;
-        for (std::size_t i = 0; i < n.children.size(); ++i) {
-            EXPECT_TRUE(sameTree(n.children[i], model.children[i])) << n.name << " child " << i;
-        }
-    });
-    // The root, 90 names among its children and 20 found only deeper: seven house pieces, a
-    // grass tuft, the save point's post, the vehicle's placeholder, the nine collectables and
-    // the empty clip.
-    EXPECT_EQ(first.size(), 111u);
-}
-
-TEST_F(cLevel01Tree, NumbersStandInTheirWrittenForms) {
-    walk(m_root, [&](const cLevelNode& n, int) {
-        for (double v : {n.x, n.y}) {
-            EXPECT_TRUE(isPositionForm(v)) << n.name << " " << v;
-            // At most three decimals.
-            EXPECT_NEAR(v * 1000.0, std::round(v * 1000.0), 1e-6) << n.name << " " << v;
-        }
-        for (double v : {n.a, n.b, n.c, n.d}) EXPECT_TRUE(isMatrixForm(v)) << n.name << " " << v;
-    });
-}
-
-TEST_F(cLevel01Tree, SpecialNodes) {
-    struct sSpecial {
-        std::size_t index;
-        const char* name;
-        double x;
-        double y;
-        std::size_t children;
-    };
-    const sSpecial specials[] = {
-        {2, "_FLD_LEVEL_Finish", 11259.65, 313.95, 1},      {93, "_FLD_BONUS__savePoint", 2465.45, -20.349, 1},
-        {94, "_FLD_BONUS__savePoint", 3609.2, 269.55, 1},    {95, "_FLD_BONUS__savePoint", 5303.45, 120.55, 1},
-        {96, "_FLD_BONUS__savePoint", 8198.9, 215.5, 1},     {97, "_FLD_BONUS__savePoint", 3831.55, -235.099, 1},
-        {394, "car_container", -551.749, 243.55, 1},         {395, "BONUS_CONTAINER", -7.799, -54.099, 69},
-    };
-    for (const sSpecial& s : specials) {
-        SCOPED_TRACE(s.index);
-        const cLevelNode& n = child(s.index);
-        EXPECT_EQ(n.name, s.name);
-        EXPECT_EQ(n.type, "movie clip");
-        EXPECT_EQ(n.x, s.x);
-        EXPECT_EQ(n.y, s.y);
-        EXPECT_EQ(level2MatrixClass(n), eLevel2Matrix::IDENTITY);
-        EXPECT_EQ(n.children.size(), s.children);
-    }
-    const cLevelNode& picture = child(2).children.at(0);
-    EXPECT_EQ(picture.name, "_FLD_INTERFACE_bitmaps_finish_png");
-    EXPECT_EQ(picture.type, "bitmap");
-    EXPECT_EQ(picture.x, 0.0);
-    EXPECT_EQ(picture.y, 0.0);
-    EXPECT_EQ(level2MatrixClass(picture), eLevel2Matrix::IDENTITY);
-
-    for (std::size_t i = 93; i <= 97; ++i) {
-        SCOPED_TRACE(i);
-        const cLevelNode& post = child(i).children.at(0);
-        EXPECT_EQ(post.name, "_worlds__Construct___savepoint");
-        EXPECT_EQ(post.type, "movie clip");
-        EXPECT_EQ(post.x, -9.199);
-        EXPECT_EQ(post.y, -123.099);
-        EXPECT_EQ(level2MatrixClass(post), eLevel2Matrix::IDENTITY);
-        ASSERT_EQ(post.children.size(), 2u);
-        const cLevelNode& pole = post.children[0];
-        EXPECT_EQ(pole.name, "_worlds_bitmaps_sign_tube_jpg");
-        EXPECT_EQ(pole.type, "bitmap");
-        EXPECT_EQ(pole.x, 21.0);
-        EXPECT_EQ(pole.y, 32.3);
-        EXPECT_EQ(pole.a, 1.0);
-        EXPECT_EQ(pole.b, 0.0);
-        EXPECT_EQ(pole.c, 0.0);
-        EXPECT_EQ(pole.d, 1.251953125);
-        const cLevelNode& sign = post.children[1];
-        EXPECT_EQ(sign.name, "_worlds_bitmaps_sign_save_png");
-        EXPECT_EQ(sign.type, "bitmap");
-        EXPECT_EQ(sign.x, 0.0);
-        EXPECT_EQ(sign.y, 38.25);
-        EXPECT_EQ(level2MatrixClass(sign), eLevel2Matrix::IDENTITY);
-        // The pictures relative to the save point.
-        EXPECT_NEAR(post.x + pole.x, 11.801, 1e-9);
-        EXPECT_NEAR(post.y + pole.y, -90.799, 1e-9);
-        EXPECT_NEAR(post.x + sign.x, -9.199, 1e-9);
-        EXPECT_NEAR(post.y + sign.y, -84.849, 1e-9);
-    }
-
-    const cLevelNode& empty = child(394).children.at(0);
-    EXPECT_EQ(empty.name, "_FLD_BUGGY_mcEmpty_ins");
-    EXPECT_EQ(empty.type, "movie clip");
-    EXPECT_EQ(empty.x, 0.0);
-    EXPECT_EQ(empty.y, 0.0);
-    EXPECT_EQ(level2MatrixClass(empty), eLevel2Matrix::IDENTITY);
-    ASSERT_EQ(empty.children.size(), 2u);
-    for (const cLevelNode& shape : empty.children) {
-        EXPECT_EQ(shape.name, "shape");
-        EXPECT_EQ(shape.type, "shape");
-        EXPECT_EQ(shape.x, 0.0);
-        EXPECT_EQ(shape.y, 0.0);
-        EXPECT_EQ(level2MatrixClass(shape), eLevel2Matrix::IDENTITY);
-    }
-    int shapes = 0;
-    walk(m_root, [&](const cLevelNode& n, int) { shapes += n.type == "shape" ? 1 : 0; });
-    EXPECT_EQ(shapes, 2) << "the placeholder's two shapes are the level's only ones";
-}
-
-TEST_F(cLevel01Tree, SpecialNamesOccurOnlyAmongTheRootChildren) {
-    const std::set<std::string> special = {"car_container", "BONUS_CONTAINER", "_FLD_LEVEL_Finish",
-                                           "_FLD_BONUS__savePoint"};
-    std::map<std::string, std::vector<std::size_t>> atRoot;
-    for (std::size_t i = 0; i < m_root.children.size(); ++i) {
-        if (special.count(child(i).name) != 0) atRoot[child(i).name].push_back(i);
-    }
-    EXPECT_EQ(atRoot["car_container"], (std::vector<std::size_t>{394}));
-    EXPECT_EQ(atRoot["BONUS_CONTAINER"], (std::vector<std::size_t>{395}));
-    EXPECT_EQ(atRoot["_FLD_LEVEL_Finish"], (std::vector<std::size_t>{2}));
-    EXPECT_EQ(atRoot["_FLD_BONUS__savePoint"], (std::vector<std::size_t>{93, 94, 95, 96, 97}));
-    int below = 0;
-    for (const cLevelNode& layer : m_root.children) {
-        for (const cLevelNode& k : layer.children) {
-            walk(k, [&](const cLevelNode& n, int) { below += special.count(n.name) != 0 ? 1 : 0; });
-        }
-    }
-    EXPECT_EQ(below, 0);
-}
 
 struct sKind {
     const char* label;
@@ -467,20 +303,12 @@ const char* const FRAMES[] = {
     "_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", "_FLD_INTERFACE_bitmaps_finish_png",
 };
 
-TEST_F(cLevel01Tree, EveryPictureNamesAnAtlasFrame) {
-    std::set<std::string> atlas;
-    std::ifstream in(std::string(ROVANEL_SOURCE_DIR) + "/assets/atlas-frames.txt");
-    ASSERT_TRUE(in.good());
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) atlas.insert(line);
-    }
+TEST_F(cLevel01Tree, ThePicturesAreTheListedFrames) {
     std::set<std::string> used;
     walk(m_root, [&](const cLevelNode& n, int) {
         if (n.type == "bitmap") used.insert(n.name);
     });
-    for (const std::string& name : used) EXPECT_EQ(atlas.count(name), 1u) << name;
     EXPECT_EQ(used, std::set<std::string>(std::begin(FRAMES), std::end(FRAMES)));
-    EXPECT_EQ(used.size(), 101u);
 }
 
 }  // namespace
