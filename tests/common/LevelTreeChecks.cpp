@@ -1,5 +1,5 @@
-// The checks every level's tree passes; each level's test program instantiates them with the
-// level's figures (see LevelTreeChecks.h).
+// The checks every level's tree passes, on the figures of the level this program is built for
+// (LEVEL_IN_PLAY_ORDER, with LEVEL_SUITE_PREFIX naming its tests).
 #include "LevelTreeChecks.h"
 
 #include <gtest/gtest.h>
@@ -216,5 +216,10 @@ TEST_P(cLevelTreeChecks, EveryPictureNamesAnAtlasFrame) {
     });
     EXPECT_EQ(pictures.size(), m_figures.pictures);
 }
+
+// The prefix is a macro: one more macro level lets it expand before the test names are pasted.
+#define LEVEL_TREE_CHECKS_ON(prefix) \
+    INSTANTIATE_TEST_SUITE_P(prefix, cLevelTreeChecks, ::testing::Values(&levelFigures(LEVEL_IN_PLAY_ORDER)))
+LEVEL_TREE_CHECKS_ON(LEVEL_SUITE_PREFIX);
 
 }  // namespace level_test

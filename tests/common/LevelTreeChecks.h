@@ -10,12 +10,9 @@
 
 #include "cLevelNode.h"
 
-// The checks every level's description tree must pass, driven by a table of the level's own
-// figures. A level's test program instantiates them with its figures:
-//
-//   INSTANTIATE_TEST_SUITE_P(Level8, cLevelTreeChecks, ::testing::Values(&LEVEL8_FIGURES));
-//
-// and compiles tests/common/LevelTreeChecks.cpp in.
+// The checks every level's description tree must pass, driven by a table of each level's own
+// figures (LevelFigures.cpp). rovanel_level_checks(N) in a level's CMakeLists makes the
+// program that runs them on level N, with the level's ctest label.
 namespace level_test {
 
 // A root child the game looks for by name: the finish, a save point, the vehicle's layer, the
@@ -49,6 +46,9 @@ struct cLevelFigures {
     // changed on purpose gets its new fingerprint from the failing check's message.
     std::uint64_t fingerprint;
 };
+
+// The figures of a level by its play number (1 to 9).
+const cLevelFigures& levelFigures(int levelInPlayOrder);
 
 // FNV-1a over every node depth-first: its name, type, the six numbers to the last bit and
 // the number of its children.

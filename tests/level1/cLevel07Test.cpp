@@ -9,52 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "../common/LevelTreeChecks.h"
 #include "../common/LevelTreeWalk.h"
 
 using namespace level_test;
 
 namespace {
-
-// The checks every level shares, on this level's figures.
-const cLevelFigures FIGURES = {
-    .label = "level1",
-    .tree = [] { return cLevel07().getLevelDescription(); },
-    .rootName = "level07",
-    .rootChildren = 284,
-    .movieClips = 329,
-    .graphics = 241,
-    .bitmaps = 553,
-    .shapes = 2,
-    .perDepth = {1, 284, 552, 288},
-    .emptyClips = 0,
-    .compositions = 79,
-    .pictures = 72,
-    .specials =
-        {
-            {19, "_FLD_LEVEL_Finish", 7242.65, -209.899, 1},
-            {74, "_FLD_BONUS__savePoint", 841.2, 92.35, 1},
-            {75, "_FLD_BONUS__savePoint", 3907.5, -44.199, 1},
-            {272, "car_container", -2098.899, 224.75, 1},
-            {273, "BONUS_CONTAINER", -300.999, -156.749, 55},
-        },
-    .collectables =
-        {
-            {"_FLD_BONUS__new_bonuses_bonus1", 18},
-            {"_FLD_BONUS__new_bonuses_bonus2", 12},
-            {"_FLD_BONUS__new_bonuses_bonus3", 8},
-            {"_FLD_BONUS__new_bonuses_bonus4", 1},
-            {"_FLD_BONUS_breakeble_b_box04b", 5},
-            {"_FLD_BONUS_breakeble_b_box04c", 1},
-            {"_FLD_BONUS_breakeble_b_box05a", 3},
-            {"_FLD_BONUS_breakeble_b_box05b", 5},
-            {"_FLD_BONUS_breakeble_b_punk01", 1},
-            {"_FLD_BONUS_breakeble_b_punk02", 1},
-        },
-    .fingerprint = 0xbad2a198829111e6ULL,
-};
-
-INSTANTIATE_TEST_SUITE_P(Level1, cLevelTreeChecks, ::testing::Values(&FIGURES));
 
 class cLevel07Tree : public ::testing::Test {
 protected:

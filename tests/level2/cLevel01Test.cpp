@@ -12,54 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "../common/LevelTreeChecks.h"
 #include "Level2Matrices.h"
 
 using namespace level_test;
 
 namespace {
-
-// The checks every level shares, on this level's figures.
-const cLevelFigures FIGURES = {
-    .label = "level2",
-    .tree = [] { return cLevel01().getLevelDescription(); },
-    .rootName = "level01",
-    .rootChildren = 454,
-    .movieClips = 228,
-    .graphics = 343,
-    .bitmaps = 561,
-    .shapes = 2,
-    .perDepth = {1, 454, 558, 121},
-    .emptyClips = 1,
-    .compositions = 110,
-    .pictures = 101,
-    .specials =
-        {
-            {2, "_FLD_LEVEL_Finish", 11259.65, 313.95, 1},
-            {93, "_FLD_BONUS__savePoint", 2465.45, -20.349, 1},
-            {94, "_FLD_BONUS__savePoint", 3609.2, 269.55, 1},
-            {95, "_FLD_BONUS__savePoint", 5303.45, 120.55, 1},
-            {96, "_FLD_BONUS__savePoint", 8198.9, 215.5, 1},
-            {97, "_FLD_BONUS__savePoint", 3831.55, -235.099, 1},
-            {394, "car_container", -551.749, 243.55, 1},
-            {395, "BONUS_CONTAINER", -7.799, -54.099, 69},
-        },
-    .collectables =
-        {
-            {"_FLD_BONUS__new_bonuses_bonus1", 32},
-            {"_FLD_BONUS__new_bonuses_bonus2", 21},
-            {"_FLD_BONUS__new_bonuses_bonus3", 8},
-            {"_FLD_BONUS__new_bonuses_bonus4", 1},
-            {"_FLD_BONUS_breakeble_b_box04b", 1},
-            {"_FLD_BONUS_breakeble_b_box05a", 3},
-            {"_FLD_BONUS_breakeble_b_box05c", 1},
-            {"_FLD_BONUS_breakeble_b_punk01", 1},
-            {"_FLD_BONUS_breakeble_b_punk02", 1},
-        },
-    .fingerprint = 0x884eefe8c9a06ffeULL,
-};
-
-INSTANTIATE_TEST_SUITE_P(Level2, cLevelTreeChecks, ::testing::Values(&FIGURES));
 
 class cLevel01Tree : public ::testing::Test {
 protected:

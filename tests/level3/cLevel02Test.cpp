@@ -11,53 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "../common/LevelTreeChecks.h"
 #include "../common/LevelTreeWalk.h"
 
 using namespace level_test;
 
 namespace {
-
-// The checks every level shares, on this level's figures.
-const cLevelFigures FIGURES = {
-    .label = "level3",
-    .tree = [] { return cLevel02().getLevelDescription(); },
-    .rootName = "level02",
-    .rootChildren = 355,
-    .movieClips = 213,
-    .graphics = 278,
-    .bitmaps = 493,
-    .shapes = 2,
-    .perDepth = {1, 355, 479, 151},
-    .emptyClips = 2,
-    .compositions = 92,
-    .pictures = 84,
-    .specials =
-        {
-            {39, "_FLD_LEVEL_Finish", 10498.7, -532.549, 1},
-            {112, "_FLD_BONUS__savePoint", 2186.8, 219.4, 1},
-            {113, "_FLD_BONUS__savePoint", 4312.45, 80.3, 1},
-            {114, "_FLD_BONUS__savePoint", 7466.8, -78.999, 1},
-            {284, "car_container", 137.45, 351.1, 1},
-            {285, "BONUS_CONTAINER", 1460.4, -60.999, 55},
-        },
-    .collectables =
-        {
-            {"_FLD_BONUS__new_bonuses_bonus1", 26},
-            {"_FLD_BONUS__new_bonuses_bonus2", 12},
-            {"_FLD_BONUS__new_bonuses_bonus3", 8},
-            {"_FLD_BONUS__new_bonuses_bonus4", 1},
-            {"_FLD_BONUS_breakeble_b_box04b", 1},
-            {"_FLD_BONUS_breakeble_b_box05a", 2},
-            {"_FLD_BONUS_breakeble_b_box05b", 1},
-            {"_FLD_BONUS_breakeble_b_box05c", 2},
-            {"_FLD_BONUS_breakeble_b_punk01", 1},
-            {"_FLD_BONUS_breakeble_b_punk02", 1},
-        },
-    .fingerprint = 0xe6de118a62e1ea1aULL,
-};
-
-INSTANTIATE_TEST_SUITE_P(Level3, cLevelTreeChecks, ::testing::Values(&FIGURES));
 
 class cLevel02Tree : public ::testing::Test {
 protected:

@@ -10,51 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "../common/LevelTreeChecks.h"
 #include "../common/LevelTreeWalk.h"
 
 using namespace level_test;
 
 namespace {
-
-// The checks every level shares, on this level's figures.
-const cLevelFigures FIGURES = {
-    .label = "level7",
-    .tree = [] { return cLevel06().getLevelDescription(); },
-    .rootName = "level06",
-    .rootChildren = 360,
-    .movieClips = 237,
-    .graphics = 266,
-    .bitmaps = 488,
-    .shapes = 2,
-    .perDepth = {1, 360, 487, 145},
-    .emptyClips = 1,
-    .compositions = 98,
-    .pictures = 86,
-    .specials =
-        {
-            {6, "_FLD_LEVEL_Finish", 4894.9, -583.099, 1},
-            {136, "_FLD_BONUS__savePoint", -1059.299, -407.549, 1},
-            {137, "_FLD_BONUS__savePoint", -3068.399, -60.249, 1},
-            {138, "_FLD_BONUS__savePoint", 2211.4, -349.649, 1},
-            {334, "car_container", -3384.599, 215.6, 1},
-            {336, "BONUS_CONTAINER", -406.849, -396.699, 48},
-        },
-    .collectables =
-        {
-            {"_FLD_BONUS__new_bonuses_bonus1", 33},
-            {"_FLD_BONUS__new_bonuses_bonus2", 6},
-            {"_FLD_BONUS__new_bonuses_bonus4", 1},
-            {"_FLD_BONUS_breakeble_b_Door", 1},
-            {"_FLD_BONUS_breakeble_b_box04b", 3},
-            {"_FLD_BONUS_breakeble_b_box04c", 1},
-            {"_FLD_BONUS_breakeble_b_box05b", 2},
-            {"_FLD_BONUS_breakeble_b_punk01", 1},
-        },
-    .fingerprint = 0x9614486d7a8bf158ULL,
-};
-
-INSTANTIATE_TEST_SUITE_P(Level7, cLevelTreeChecks, ::testing::Values(&FIGURES));
 
 class cLevel06Tree : public ::testing::Test {
 protected:

@@ -9,52 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "../common/LevelTreeChecks.h"
 #include "../common/LevelTreeWalk.h"
 
 using namespace level_test;
 
 namespace {
-
-// The checks every level shares, on this level's figures.
-const cLevelFigures FIGURES = {
-    .label = "level8",
-    .tree = [] { return cLevel08().getLevelDescription(); },
-    .rootName = "level08",
-    .rootChildren = 441,
-    .movieClips = 245,
-    .graphics = 334,
-    .bitmaps = 562,
-    .shapes = 2,
-    .perDepth = {1, 441, 561, 140},
-    .emptyClips = 2,
-    .compositions = 110,
-    .pictures = 99,
-    .specials =
-        {
-            {37, "_FLD_LEVEL_Finish", 8635.45, -773.999, 1},
-            {193, "_FLD_BONUS__savePoint", 1564.85, 117.9, 1},
-            {194, "_FLD_BONUS__savePoint", 6288.9, -20.599, 1},
-            {195, "_FLD_BONUS__savePoint", 4119.45, 123.9, 1},
-            {196, "_FLD_BONUS__savePoint", 8212.45, -333.249, 1},
-            {386, "car_container", -82.549, 213.3, 1},
-            {388, "BONUS_CONTAINER", 0, 0, 56},
-        },
-    .collectables =
-        {
-            {"_FLD_BONUS__new_bonuses_bonus1", 18},
-            {"_FLD_BONUS__new_bonuses_bonus2", 23},
-            {"_FLD_BONUS__new_bonuses_bonus3", 4},
-            {"_FLD_BONUS__new_bonuses_bonus4", 1},
-            {"_FLD_BONUS_breakeble_b_box05b", 4},
-            {"_FLD_BONUS_breakeble_b_box05c", 2},
-            {"_FLD_BONUS_breakeble_b_punk01", 2},
-            {"_FLD_BONUS_breakeble_b_punk02", 2},
-        },
-    .fingerprint = 0x6651467341aa8f5dULL,
-};
-
-INSTANTIATE_TEST_SUITE_P(Level8, cLevelTreeChecks, ::testing::Values(&FIGURES));
 
 class cLevel08Tree : public ::testing::Test {
 protected:
