@@ -28,8 +28,8 @@ endfunction()
 
 # rovanel_level_checks(<play number> [REPLAYS_REQUIRED])
 # The checks every level shares, on level N, under the ctest label levelN: its tree against its
-# row of figures (tests/common/LevelFigures.cpp), and its committed replays in
-# tests/levelN/replays/. With REPLAYS_REQUIRED the level's three-star and wreck replays must
+# row of figures (tests/common/LevelFigures.cpp), the level as the game mode builds it, and its
+# committed replays in tests/levelN/replays/. With REPLAYS_REQUIRED the level's three-star and wreck replays must
 # be there; without, their checks skip until they are committed.
 function(rovanel_level_checks level)
   cmake_parse_arguments(L "REPLAYS_REQUIRED" "" "" ${ARGN})
@@ -44,10 +44,10 @@ function(rovanel_level_checks level)
   if(NOT TARGET game)
     return()
   endif()
-  rovanel_test(NAME level${level}_replay_checks LABEL level${level}
-    SOURCES ${common}/LevelReplayChecks.cpp
+  rovanel_test(NAME level${level}_game_checks LABEL level${level}
+    SOURCES ${common}/LevelBuildChecks.cpp ${common}/LevelReplayChecks.cpp ${common}/LevelFigures.cpp
     LIBS game)
-  if(NOT TARGET level${level}_replay_checks)
+  if(NOT TARGET level${level}_game_checks)
     return()
   endif()
   if(L_REPLAYS_REQUIRED)
@@ -55,12 +55,12 @@ function(rovanel_level_checks level)
   else()
     set(required 0)
   endif()
-  target_compile_definitions(level${level}_replay_checks PRIVATE
-    LEVEL_IN_PLAY_ORDER=${level} LEVEL_REPLAY_SUITE=Level${level}Replays LEVEL_REPLAYS_REQUIRED=${required})
-  target_include_directories(level${level}_replay_checks PRIVATE ${PROJECT_SOURCE_DIR}/tests/game)
+  target_compile_definitions(level${level}_game_checks PRIVATE LEVEL_IN_PLAY_ORDER=${level}
+    LEVEL_BUILD_SUITE=Level${level}Build LEVEL_REPLAY_SUITE=Level${level}Replays LEVEL_REPLAYS_REQUIRED=${required})
+  target_include_directories(level${level}_game_checks PRIVATE ${PROJECT_SOURCE_DIR}/tests/game)
   foreach(dep IN ITEMS art_assets sound_assets level_clips)
     if(TARGET ${dep})
-      add_dependencies(level${level}_replay_checks ${dep})
+      add_dependencies(level${level}_game_checks ${dep})
     endif()
   endforeach()
 endfunction()

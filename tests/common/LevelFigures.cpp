@@ -1,7 +1,8 @@
 // Each level's own figures for the checks every level's tree passes (LevelTreeChecks.h), in
 // play order. A row: label, tree, root name, root children; movie clips, graphics, bitmaps,
 // shapes, nodes per depth, empty clips, compositions, pictures; the special root children
-// (index, name, x, y, children); the collectables by clip name; the tree's fingerprint.
+// (index, name, x, y, children); the collectables by clip name; the bonus entries as built,
+// the fewest coins for two and for three stars; the tree's fingerprint.
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -40,6 +41,7 @@ const cLevelFigures FIGURES[] = {
       {"_FLD_BONUS_breakeble_b_box04c", 1}, {"_FLD_BONUS_breakeble_b_box05a", 3},
       {"_FLD_BONUS_breakeble_b_box05b", 5}, {"_FLD_BONUS_breakeble_b_punk01", 1},
       {"_FLD_BONUS_breakeble_b_punk02", 1}},
+     55, 30, 36,
      0xbad2a198829111e6ULL},
     {"level2", [] { return cLevel01().getLevelDescription(); }, "level01", 454,
      228, 343, 561, 2, {1, 454, 558, 121}, 1, 110, 101,
@@ -50,6 +52,7 @@ const cLevelFigures FIGURES[] = {
      {{COIN_25, 32}, {COIN_100, 21}, {COIN_50, 8}, {COIN_250, 1}, {"_FLD_BONUS_breakeble_b_box04b", 1},
       {"_FLD_BONUS_breakeble_b_box05a", 3}, {"_FLD_BONUS_breakeble_b_box05c", 1},
       {"_FLD_BONUS_breakeble_b_punk01", 1}, {"_FLD_BONUS_breakeble_b_punk02", 1}},
+     70, 47, 56,
      0x884eefe8c9a06ffeULL},
     {"level3", [] { return cLevel02().getLevelDescription(); }, "level02", 355,
      213, 278, 493, 2, {1, 355, 479, 151}, 2, 92, 84,
@@ -60,6 +63,7 @@ const cLevelFigures FIGURES[] = {
       {"_FLD_BONUS_breakeble_b_box05a", 2}, {"_FLD_BONUS_breakeble_b_box05b", 1},
       {"_FLD_BONUS_breakeble_b_box05c", 2}, {"_FLD_BONUS_breakeble_b_punk01", 1},
       {"_FLD_BONUS_breakeble_b_punk02", 1}},
+     57, 36, 43,
      0xe6de118a62e1ea1aULL},
     {"level4", [] { return cLevel03().getLevelDescription(); }, "level03", 319,
      304, 211, 504, 2, {1, 319, 500, 201}, 0, 90, 82,
@@ -68,6 +72,7 @@ const cLevelFigures FIGURES[] = {
       {304, BONUSES, 142.55, -495.299, 59}, {318, FINISH, 5806.3, -1008.699, 1}},
      {{COIN_25, 26}, {COIN_100, 17}, {COIN_50, 8}, {COIN_250, 3}, {"_FLD_BONUS_breakeble_b_box04c", 3},
       {"_FLD_BONUS_breakeble_b_punk01", 1}, {"_FLD_BONUS_breakeble_b_punk02", 1}},
+     59, 41, 49,
      0x39789473f3ae446eULL},
     {"level5", [] { return cLevel04().getLevelDescription(); }, "level04", 489,
      295, 287, 573, 2, {1, 489, 570, 97}, 0, 103, 96,
@@ -78,6 +83,7 @@ const cLevelFigures FIGURES[] = {
      {{COIN_25, 24}, {COIN_100, 21}, {COIN_50, 9}, {COIN_250, 4}, {"_FLD_BONUS_breakeble_b_box04a", 3},
       {"_FLD_BONUS_breakeble_b_box05a", 1}, {"_FLD_BONUS_breakeble_b_box05b", 1},
       {"_FLD_BONUS_breakeble_b_punk01", 2}, {"_FLD_BONUS_breakeble_b_punk02", 2}},
+     67, 44, 53,
      0x12af12568f2549afULL},
     {"level6", [] { return cLevel05().getLevelDescription(); }, "level05", 483,
      284, 244, 536, 2, {1, 483, 519, 63}, 1, 77, 70,
@@ -87,6 +93,7 @@ const cLevelFigures FIGURES[] = {
      {{COIN_25, 26}, {COIN_100, 13}, {COIN_50, 1}, {COIN_250, 4}, {"_FLD_BONUS_breakeble_b_box04a", 1},
       {"_FLD_BONUS_breakeble_b_box04c", 1}, {"_FLD_BONUS_breakeble_b_box05a", 1},
       {"_FLD_BONUS_breakeble_b_punk01", 2}, {"_FLD_BONUS_breakeble_b_punk02", 2}},
+     51, 33, 40,
      0x720c620447e43674ULL},
     {"level7", [] { return cLevel06().getLevelDescription(); }, "level06", 360,
      237, 266, 488, 2, {1, 360, 487, 145}, 1, 98, 86,
@@ -96,6 +103,7 @@ const cLevelFigures FIGURES[] = {
      {{COIN_25, 33}, {COIN_100, 6}, {COIN_250, 1}, {"_FLD_BONUS_breakeble_b_Door", 1},
       {"_FLD_BONUS_breakeble_b_box04b", 3}, {"_FLD_BONUS_breakeble_b_box04c", 1},
       {"_FLD_BONUS_breakeble_b_box05b", 2}, {"_FLD_BONUS_breakeble_b_punk01", 1}},
+     49, 31, 37,
      0x9614486d7a8bf158ULL},
     {"level8", [] { return cLevel08().getLevelDescription(); }, "level08", 441,
      245, 334, 562, 2, {1, 441, 561, 140}, 2, 110, 99,
@@ -105,6 +113,7 @@ const cLevelFigures FIGURES[] = {
      {{COIN_25, 18}, {COIN_100, 23}, {COIN_50, 4}, {COIN_250, 1}, {"_FLD_BONUS_breakeble_b_box05b", 4},
       {"_FLD_BONUS_breakeble_b_box05c", 2}, {"_FLD_BONUS_breakeble_b_punk01", 2},
       {"_FLD_BONUS_breakeble_b_punk02", 2}},
+     58, 35, 42,
      0x6651467341aa8f5dULL},
     {"level9", [] { return cLevel09().getLevelDescription(); }, "level09", 484,
      292, 295, 580, 2, {1, 484, 577, 107}, 0, 108, 102,
@@ -114,6 +123,7 @@ const cLevelFigures FIGURES[] = {
       {435, BONUSES, 151.8, -1499.999, 65}},
      {{COIN_100, 13}, {COIN_50, 43}, {COIN_250, 4}, {"_FLD_BONUS_breakeble_b_box04c", 1},
       {"_FLD_BONUS_breakeble_b_punk01", 2}, {"_FLD_BONUS_breakeble_b_punk02", 2}},
+     65, 45, 54,
      0x63188393b03741d6ULL},
 };
 

@@ -42,6 +42,10 @@ struct cLevelFigures {
     std::vector<cSpecialNode> specials;
     // The collectables' container children by clip name.
     std::map<std::string, int> collectables;
+    // As the game builds the level: its bonus entries (a pictureless box's empty clip is one
+    // too), and the fewest coins that give two and three stars.
+    int bonusEntries;
+    int coinsForTwoStars, coinsForThreeStars;
     // Every node pinned: the fingerprint of the whole tree (fingerprint() below). A tree
     // changed on purpose gets its new fingerprint from the failing check's message.
     std::uint64_t fingerprint;
