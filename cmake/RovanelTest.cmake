@@ -28,8 +28,8 @@ endfunction()
 
 # rovanel_level_checks(<play number> [REPLAYS_REQUIRED])
 # The checks every level shares, on level N, under the ctest label levelN: its tree against its
-# row of figures (tests/common/LevelFigures.cpp), the level as the game mode builds it, and its
-# committed replays in tests/levelN/replays/. With REPLAYS_REQUIRED the level's three-star and wreck replays must
+# row of figures (tests/common/LevelFigures.cpp), its collision clip, the level as the game mode
+# builds it, and its committed replays in tests/levelN/replays/. With REPLAYS_REQUIRED the level's three-star and wreck replays must
 # be there; without, their checks skip until they are committed.
 function(rovanel_level_checks level)
   cmake_parse_arguments(L "REPLAYS_REQUIRED" "" "" ${ARGN})
@@ -40,6 +40,15 @@ function(rovanel_level_checks level)
   if(TARGET level${level}_tree_checks)
     target_compile_definitions(level${level}_tree_checks PRIVATE
       LEVEL_IN_PLAY_ORDER=${level} LEVEL_SUITE_PREFIX=Level${level})
+  endif()
+  if(TARGET leveltools_core)
+    rovanel_test(NAME level${level}_clip_checks LABEL level${level}
+      SOURCES ${common}/LevelClipChecks.cpp ${common}/LevelClip.cpp ${common}/LevelFigures.cpp
+      LIBS leveltools_core platform_vector levels pugixml::pugixml)
+    if(TARGET level${level}_clip_checks)
+      target_compile_definitions(level${level}_clip_checks PRIVATE
+        LEVEL_IN_PLAY_ORDER=${level} LEVEL_CLIP_SUITE=Level${level}Clip)
+    endif()
   endif()
   if(NOT TARGET game)
     return()
