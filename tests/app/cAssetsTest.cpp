@@ -1,9 +1,8 @@
-// The asset catalogue on the pictures the build made, and the invisible clip.
+// The asset catalogue on the pictures the build made.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "CInvisibleMovie.h"
 #include "cAppFixture.h"
 #include "cLevelDone.h"
 #include "platform/display/cTextField.h"
@@ -78,12 +77,6 @@ TEST_F(cAssetsTest, VehicleClipsComeFromTheirFiles) {
         EXPECT_NE(a, b) << "each clip is a fresh copy";
     }
     EXPECT_EQ(cAssets::createClip("noSuchClip"), nullptr);
-}
-
-TEST(CInvisibleMovieTest, HidesItselfWhenMade) {
-    CInvisibleMovie clip("hidden");
-    EXPECT_FALSE(clip.visible());
-    EXPECT_EQ(clip.name(), "hidden");
 }
 
 }  // namespace

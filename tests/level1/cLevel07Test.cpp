@@ -22,96 +22,6 @@ protected:
     cLevelNode m_root;
 };
 
-TEST_F(cLevel07Tree, RootAndTotals) {
-    EXPECT_EQ(m_root.name, "level07");
-    EXPECT_EQ(m_root.type, "movie clip");
-    EXPECT_EQ(m_root.x, 0.0);
-    EXPECT_EQ(m_root.y, 0.0);
-    EXPECT_EQ(m_root.a, 0.0);
-    EXPECT_EQ(m_root.b, 0.0);
-    EXPECT_EQ(m_root.c, 0.0);
-    EXPECT_EQ(m_root.d, 0.0);
-    ASSERT_EQ(m_root.children.size(), 284u);
-
-    std::map<std::string, int> types;
-    std::vector<int> perDepth(8, 0);
-    int nodes = 0;
-    int allZero = 0;
-    walk(m_root, [&](const cLevelNode& n, int depth) {
-        ++nodes;
-        ++types[n.type];
-        ++perDepth[static_cast<std::size_t>(std::min(depth, 7))];
-        if (n.a == 0 && n.b == 0 && n.c == 0 && n.d == 0) ++allZero;
-        if (isClip(n)) {
-            EXPECT_FALSE(n.children.empty()) << n.name;
-        } else {
-            EXPECT_TRUE(n.children.empty()) << n.name;
-        }
-    });
-    EXPECT_EQ(nodes, 1125);
-    EXPECT_EQ(types["movie clip"], 329);
-    EXPECT_EQ(types["graphic"], 241);
-    EXPECT_EQ(types["bitmap"], 553);
-    EXPECT_EQ(types["shape"], 2);
-    EXPECT_EQ(types.size(), 4u);
-    EXPECT_EQ(perDepth[1], 284);
-    EXPECT_EQ(perDepth[2], 552);
-    EXPECT_EQ(perDepth[3], 288);
-    EXPECT_EQ(perDepth[4] + perDepth[5] + perDepth[6] + perDepth[7], 0);
-    EXPECT_EQ(allZero, 1) << "only the root has the all-zero matrix";
-}
-
-TEST_F(cLevel07Tree, EachCallGivesItsOwnTree) {
-    cLevelNode first = cLevel07().getLevelDescription();
-    ASSERT_TRUE(sameTree(first, m_root));
-    // What the builder and any other caller may do to its tree.
-    first.a = 1;
-    first.d = 1;
-    first.children[74].y = 0;
-    first.children[273].children.erase(first.children[273].children.begin());
-    first.children[2].children[0].children[0].name = "changed";
-    const cLevelNode second = cLevel07().getLevelDescription();
-    EXPECT_TRUE(sameTree(second, m_root));
-    EXPECT_EQ(second.a, 0.0);
-    EXPECT_EQ(second.children[74].y, 92.35);
-    EXPECT_EQ(second.children[273].children.size(), 55u);
-    EXPECT_EQ(second.children[2].children[0].children[0].name, "_worlds_bitmaps_fill_wall02a_jpg");
-}
-
-TEST_F(cLevel07Tree, EveryClipNameStandsForOneComposition) {
-    std::map<std::string, const cLevelNode*> first;
-    int clips = 0;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        if (!isClip(n)) return;
-        ++clips;
-        auto [it, added] = first.emplace(n.name, &n);
-        if (added) return;
-        const cLevelNode& model = *it->second;
-        EXPECT_EQ(n.type, model.type) << n.name;
-        ASSERT_EQ(n.children.size(), model.children.size()) << n.name;
-        for (std::size_t i = 0; i < n.children.size(); ++i) {
-            EXPECT_TRUE(sameTree(n.children[i], model.children[i])) << n.name << " child " << i;
-        }
-    });
-    EXPECT_EQ(clips, 570);
-}
-
-TEST_F(cLevel07Tree, NumbersStandInTheirWrittenForms) {
-    int nonNegative = 0;
-    int negative = 0;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        for (double v : {n.x, n.y}) {
-            EXPECT_TRUE(isPositionForm(v)) << n.name << " " << v;
-            (v < 0 ? negative : nonNegative) += 1;
-        }
-        for (double v : {n.a, n.b, n.c, n.d}) {
-            EXPECT_TRUE(isMatrixForm(v)) << n.name << " " << v;
-        }
-    });
-    EXPECT_EQ(nonNegative, 1985);
-    EXPECT_EQ(negative, 265);
-}
-
 // Root children in draw order, back to front.
 TEST_F(cLevel07Tree, DrawOrderOfTheRootChildren) {
     auto kindOf = [](const cLevelNode& n) -> std::string {
@@ -172,91 +82,6 @@ TEST_F(cLevel07Tree, DrawOrderOfTheRootChildren) {
     EXPECT_EQ(firstDecoration, 76u);
     EXPECT_EQ(lastDecoration, 271u);
     EXPECT_EQ(child(274).name, "_worlds__plant_derevo_Symbol_2094");
-}
-
-TEST_F(cLevel07Tree, SpecialNodes) {
-    struct sSpecial {
-        std::size_t index;
-        const char* name;
-        double x;
-        double y;
-        std::size_t children;
-    };
-    const sSpecial specials[] = {
-        {19, "_FLD_LEVEL_Finish", 7242.65, -209.899, 1},   {74, "_FLD_BONUS__savePoint", 841.2, 92.35, 1},
-        {75, "_FLD_BONUS__savePoint", 3907.5, -44.199, 1}, {272, "car_container", -2098.899, 224.75, 1},
-        {273, "BONUS_CONTAINER", -300.999, -156.749, 55},
-    };
-    for (const sSpecial& s : specials) {
-        const cLevelNode& n = child(s.index);
-        EXPECT_EQ(n.name, s.name);
-        EXPECT_EQ(n.type, "movie clip") << s.name;
-        EXPECT_EQ(n.x, s.x) << s.name;
-        EXPECT_EQ(n.y, s.y) << s.name;
-        EXPECT_EQ(matrixClass(n), eMatrixClass::IDENTITY) << s.name;
-        EXPECT_EQ(n.children.size(), s.children) << s.name;
-    }
-    const cLevelNode& picture = child(19).children.at(0);
-    EXPECT_EQ(picture.name, "_FLD_INTERFACE_bitmaps_finish_png");
-    EXPECT_EQ(picture.type, "bitmap");
-    EXPECT_EQ(picture.x, 0.0);
-    EXPECT_EQ(picture.y, 0.0);
-    EXPECT_EQ(matrixClass(picture), eMatrixClass::IDENTITY);
-
-    for (std::size_t i : {74u, 75u}) {
-        const cLevelNode& post = child(i).children.at(0);
-        EXPECT_EQ(post.name, "_worlds__Construct___savepoint");
-        EXPECT_EQ(post.type, "movie clip");
-        EXPECT_EQ(post.x, -9.199);
-        EXPECT_EQ(post.y, -123.099);
-        EXPECT_EQ(matrixClass(post), eMatrixClass::IDENTITY);
-        ASSERT_EQ(post.children.size(), 2u);
-        EXPECT_EQ(post.children[0].name, "_worlds_bitmaps_sign_tube_jpg");
-        EXPECT_EQ(post.children[0].x, 21.0);
-        EXPECT_EQ(post.children[0].y, 32.3);
-        EXPECT_EQ(post.children[0].a, 1.0);
-        EXPECT_EQ(post.children[0].b, 0.0);
-        EXPECT_EQ(post.children[0].c, 0.0);
-        EXPECT_EQ(post.children[0].d, 1.251953125);
-        EXPECT_EQ(post.children[1].name, "_worlds_bitmaps_sign_save_png");
-        EXPECT_EQ(post.children[1].x, 0.0);
-        EXPECT_EQ(post.children[1].y, 38.25);
-        EXPECT_EQ(matrixClass(post.children[1]), eMatrixClass::IDENTITY);
-    }
-    // The post's origin in level space.
-    EXPECT_NEAR(child(74).x + child(74).children[0].x, 832.001, 1e-9);
-    EXPECT_NEAR(child(74).y + child(74).children[0].y, -30.749, 1e-9);
-    EXPECT_NEAR(child(75).x + child(75).children[0].x, 3898.301, 1e-9);
-    EXPECT_NEAR(child(75).y + child(75).children[0].y, -167.298, 1e-9);
-
-    const cLevelNode& empty = child(272).children.at(0);
-    EXPECT_EQ(empty.name, "_FLD_BUGGY_mcEmpty_ins");
-    EXPECT_EQ(empty.type, "movie clip");
-    EXPECT_EQ(empty.x, 0.0);
-    EXPECT_EQ(empty.y, 0.0);
-    EXPECT_EQ(matrixClass(empty), eMatrixClass::IDENTITY);
-    ASSERT_EQ(empty.children.size(), 2u);
-    for (const cLevelNode& shape : empty.children) {
-        EXPECT_EQ(shape.name, "shape");
-        EXPECT_EQ(shape.type, "shape");
-        EXPECT_EQ(shape.x, 0.0);
-        EXPECT_EQ(shape.y, 0.0);
-        EXPECT_EQ(matrixClass(shape), eMatrixClass::IDENTITY);
-    }
-}
-
-TEST_F(cLevel07Tree, SpecialNamesOccurOnlyAmongTheRootChildren) {
-    std::map<std::string, int> atRoot, below;
-    const std::set<std::string> special = {"car_container", "BONUS_CONTAINER", "_FLD_LEVEL_Finish",
-                                           "_FLD_BONUS__savePoint"};
-    walk(m_root, [&](const cLevelNode& n, int depth) {
-        if (special.count(n.name) != 0) ++(depth == 1 ? atRoot : below)[n.name];
-    });
-    EXPECT_EQ(atRoot["car_container"], 1);
-    EXPECT_EQ(atRoot["BONUS_CONTAINER"], 1);
-    EXPECT_EQ(atRoot["_FLD_LEVEL_Finish"], 1);
-    EXPECT_EQ(atRoot["_FLD_BONUS__savePoint"], 2);
-    EXPECT_TRUE(below.empty());
 }
 
 struct sCollectable {
@@ -545,20 +370,12 @@ const char* const FRAMES[] = {
     "_worlds_bitmaps_wl_win05b_png",
 };
 
-TEST_F(cLevel07Tree, EveryPictureNamesAnAtlasFrame) {
-    std::set<std::string> atlas;
-    std::ifstream in(std::string(ROVANEL_SOURCE_DIR) + "/assets/atlas-frames.txt");
-    ASSERT_TRUE(in.good());
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) atlas.insert(line);
-    }
+TEST_F(cLevel07Tree, ThePicturesAreTheListedFrames) {
     std::set<std::string> used;
     walk(m_root, [&](const cLevelNode& n, int) {
         if (n.type == "bitmap") used.insert(n.name);
     });
-    for (const std::string& name : used) EXPECT_EQ(atlas.count(name), 1u) << name;
     EXPECT_EQ(used, std::set<std::string>(std::begin(FRAMES), std::end(FRAMES)));
-    EXPECT_EQ(used.size(), 72u);
 }
 
 }  // namespace

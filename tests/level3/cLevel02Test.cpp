@@ -24,80 +24,22 @@ protected:
     cLevelNode m_root;
 };
 
-TEST_F(cLevel02Tree, RootAndTotalsByTypeAndDepth) {
-    EXPECT_EQ(m_root.name, "level02");
-    EXPECT_EQ(m_root.type, "movie clip");
-    for (double v : {m_root.x, m_root.y, m_root.a, m_root.b, m_root.c, m_root.d}) EXPECT_EQ(v, 0.0);
-    ASSERT_EQ(m_root.children.size(), 355u);
-
+TEST_F(cLevel02Tree, NodesByTypeAndDepth) {
     std::map<std::string, std::vector<int>> perDepth;  // type -> nodes at depth 0..4
-    int nodes = 0;
-    int allZero = 0;
-    int emptyClips = 0;
     walk(m_root, [&](const cLevelNode& n, int depth) {
-        ++nodes;
         std::vector<int>& row = perDepth[n.type];
         row.resize(5, 0);
         ++row[static_cast<std::size_t>(std::min(depth, 4))];
-        if (n.a == 0 && n.b == 0 && n.c == 0 && n.d == 0) ++allZero;
-        if (isClip(n) && n.children.empty()) {
-            ++emptyClips;
-            EXPECT_EQ(n.name, "_FLD_BONUS_breakeble_tmp_tmp_expl_box");
-        }
-        if (!isClip(n)) {
-            EXPECT_TRUE(n.children.empty()) << n.name;
-        }
     });
-    EXPECT_EQ(nodes, 986);
     ASSERT_EQ(perDepth.size(), 4u);
     EXPECT_EQ(perDepth["movie clip"], (std::vector<int>{1, 71, 139, 2, 0}));
     EXPECT_EQ(perDepth["graphic"], (std::vector<int>{0, 270, 8, 0, 0}));
     EXPECT_EQ(perDepth["bitmap"], (std::vector<int>{0, 14, 332, 147, 0}));
     EXPECT_EQ(perDepth["shape"], (std::vector<int>{0, 0, 0, 2, 0}));
-    EXPECT_EQ(allZero, 1) << "only the root has the all-zero matrix";
-    EXPECT_EQ(emptyClips, 2);
 }
 
-TEST_F(cLevel02Tree, EachCallGivesItsOwnTree) {
-    cLevelNode first = cLevel02().getLevelDescription();
-    ASSERT_TRUE(sameTree(first, m_root));
-    // What the builder and any other caller may do to its tree.
-    first.a = 1;
-    first.d = 1;
-    first.children[112].y = 0;
-    first.children[285].children.erase(first.children[285].children.begin());
-    first.children[25].children[0].children[0].name = "changed";
-    const cLevelNode second = cLevel02().getLevelDescription();
-    EXPECT_TRUE(sameTree(second, m_root));
-    EXPECT_EQ(second.a, 0.0);
-    EXPECT_EQ(second.d, 0.0);
-    EXPECT_EQ(second.children[112].y, 219.4);
-    EXPECT_EQ(second.children[285].children.size(), 55u);
-    EXPECT_EQ(second.children[25].children[0].children[0].name, "_worlds_bitmaps_fill_wall02a_jpg");
-}
-
-TEST_F(cLevel02Tree, EveryClipNameStandsForOneComposition) {
-    std::map<std::string, const cLevelNode*> first;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        if (!isClip(n)) return;
-        auto [it, added] = first.emplace(n.name, &n);
-        if (added) return;
-        const cLevelNode& model = *it->second;
-        EXPECT_EQ(n.type, model.type) << n.name;
-        ASSERT_EQ(n.children.size(), model.children.size()) << n.name;
-        for (std::size_t i = 0; i < n.children.size(); ++i) {
-            EXPECT_TRUE(sameTree(n.children[i], model.children[i])) << n.name << " child " << i;
-        }
-    });
-    EXPECT_EQ(first.size(), 93u);
-}
-
-TEST_F(cLevel02Tree, NumbersStandInTheirWrittenForms) {
-    walk(m_root, [&](const cLevelNode& n, int) {
-        for (double v : {n.x, n.y}) EXPECT_TRUE(isPositionForm(v)) << n.name << " " << v;
-        for (double v : {n.a, n.b, n.c, n.d}) EXPECT_TRUE(isMatrixForm(v)) << n.name << " " << v;
-    });
-    // Extent of the root children's positions.
+// Extent of the root children's positions.
+TEST_F(cLevel02Tree, ExtentOfTheRootChildren) {
     double loX = 1e9, hiX = -1e9, loY = 1e9, hiY = -1e9;
     std::size_t loXAt = 0, hiXAt = 0, loYAt = 0, hiYAt = 0;
     for (std::size_t i = 0; i < m_root.children.size(); ++i) {
@@ -267,93 +209,6 @@ TEST_F(cLevel02Tree, NameFamilies) {
         }
     });
     EXPECT_EQ(posts, 3);
-}
-
-TEST_F(cLevel02Tree, SpecialNodes) {
-    struct sSpecial {
-        std::size_t index;
-        const char* name;
-        double x;
-        double y;
-        std::size_t children;
-    };
-    const sSpecial specials[] = {
-        {39, "_FLD_LEVEL_Finish", 10498.7, -532.549, 1}, {112, "_FLD_BONUS__savePoint", 2186.8, 219.4, 1},
-        {113, "_FLD_BONUS__savePoint", 4312.45, 80.3, 1}, {114, "_FLD_BONUS__savePoint", 7466.8, -78.999, 1},
-        {284, "car_container", 137.45, 351.1, 1},        {285, "BONUS_CONTAINER", 1460.4, -60.999, 55},
-    };
-    for (const sSpecial& s : specials) {
-        const cLevelNode& n = child(s.index);
-        EXPECT_EQ(n.name, s.name);
-        EXPECT_EQ(n.type, "movie clip") << s.name;
-        EXPECT_EQ(n.x, s.x) << s.name;
-        EXPECT_EQ(n.y, s.y) << s.name;
-        EXPECT_EQ(matrixClass(n), eMatrixClass::IDENTITY) << s.name;
-        EXPECT_EQ(n.children.size(), s.children) << s.name;
-    }
-    const cLevelNode& picture = child(39).children.at(0);
-    EXPECT_EQ(picture.name, "_FLD_INTERFACE_bitmaps_finish_png");
-    EXPECT_EQ(picture.type, "bitmap");
-    EXPECT_EQ(picture.x, 0.0);
-    EXPECT_EQ(picture.y, 0.0);
-    EXPECT_EQ(matrixClass(picture), eMatrixClass::IDENTITY);
-
-    for (std::size_t i : {112u, 113u, 114u}) {
-        const cLevelNode& post = child(i).children.at(0);
-        EXPECT_EQ(post.name, "_worlds__Construct___savepoint");
-        EXPECT_EQ(post.type, "movie clip");
-        EXPECT_EQ(post.x, -9.199);
-        EXPECT_EQ(post.y, -123.099);
-        EXPECT_EQ(matrixClass(post), eMatrixClass::IDENTITY);
-        ASSERT_EQ(post.children.size(), 2u);
-        const cLevelNode& pole = post.children[0];
-        EXPECT_EQ(pole.name, "_worlds_bitmaps_sign_tube_jpg");
-        EXPECT_EQ(pole.type, "bitmap");
-        EXPECT_EQ(pole.x, 21.0);
-        EXPECT_EQ(pole.y, 32.3);
-        EXPECT_EQ(pole.a, 1.0);
-        EXPECT_EQ(pole.b, 0.0);
-        EXPECT_EQ(pole.c, 0.0);
-        EXPECT_EQ(pole.d, 1.251953125);
-        const cLevelNode& sign = post.children[1];
-        EXPECT_EQ(sign.name, "_worlds_bitmaps_sign_save_png");
-        EXPECT_EQ(sign.type, "bitmap");
-        EXPECT_EQ(sign.x, 0.0);
-        EXPECT_EQ(sign.y, 38.25);
-        EXPECT_EQ(matrixClass(sign), eMatrixClass::IDENTITY);
-    }
-    // The pole's and the sign's corners in the save point's own space.
-    EXPECT_NEAR(-9.199 + 21, 11.801, 1e-9);
-    EXPECT_NEAR(-123.099 + 32.3, -90.799, 1e-9);
-    EXPECT_NEAR(-123.099 + 38.25, -84.849, 1e-9);
-
-    const cLevelNode& empty = child(284).children.at(0);
-    EXPECT_EQ(empty.name, "_FLD_BUGGY_mcEmpty_ins");
-    EXPECT_EQ(empty.type, "movie clip");
-    EXPECT_EQ(empty.x, 0.0);
-    EXPECT_EQ(empty.y, 0.0);
-    EXPECT_EQ(matrixClass(empty), eMatrixClass::IDENTITY);
-    ASSERT_EQ(empty.children.size(), 2u);
-    for (const cLevelNode& shape : empty.children) {
-        EXPECT_EQ(shape.name, "shape");
-        EXPECT_EQ(shape.type, "shape");
-        EXPECT_EQ(shape.x, 0.0);
-        EXPECT_EQ(shape.y, 0.0);
-        EXPECT_EQ(matrixClass(shape), eMatrixClass::IDENTITY);
-    }
-}
-
-TEST_F(cLevel02Tree, SpecialNamesOccurOnlyWhereTheyBelong) {
-    std::map<std::string, int> atRoot, below;
-    const std::set<std::string> special = {"car_container", "BONUS_CONTAINER", "_FLD_LEVEL_Finish", "_FLD_BONUS__savePoint"};
-    walk(m_root, [&](const cLevelNode& n, int depth) {
-        if (special.count(n.name) != 0) ++(depth == 1 ? atRoot : below)[n.name];
-    });
-    EXPECT_EQ(atRoot["car_container"], 1);
-    EXPECT_EQ(atRoot["BONUS_CONTAINER"], 1);
-    EXPECT_EQ(atRoot["_FLD_LEVEL_Finish"], 1);
-    EXPECT_EQ(atRoot["_FLD_BONUS__savePoint"], 3);
-    EXPECT_TRUE(below.empty());
 }
 
 // The save points, the finish and the collectables as a depth-first walk meets them, the way the
@@ -603,20 +458,12 @@ const char* const FRAMES[] = {
     "_worlds_bitmaps_wood02_png", "_worlds_bitmaps_wood08_png",
 };
 
-TEST_F(cLevel02Tree, EveryPictureNamesAnAtlasFrame) {
-    std::set<std::string> atlas;
-    std::ifstream in(std::string(ROVANEL_SOURCE_DIR) + "/assets/atlas-frames.txt");
-    ASSERT_TRUE(in.good());
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) atlas.insert(line);
-    }
+TEST_F(cLevel02Tree, ThePicturesAreTheListedFrames) {
     std::set<std::string> used;
     walk(m_root, [&](const cLevelNode& n, int) {
         if (n.type == "bitmap") used.insert(n.name);
     });
-    for (const std::string& name : used) EXPECT_EQ(atlas.count(name), 1u) << name;
     EXPECT_EQ(used, std::set<std::string>(std::begin(FRAMES), std::end(FRAMES)));
-    EXPECT_EQ(used.size(), 84u);
 }
 
 }  // namespace

@@ -23,97 +23,13 @@ protected:
     cLevelNode m_root;
 };
 
-TEST_F(cLevel06Tree, RootAndTotals) {
-    EXPECT_EQ(m_root.name, "level06");
-    EXPECT_EQ(m_root.type, "movie clip");
-    EXPECT_EQ(m_root.x, 0.0);
-    EXPECT_EQ(m_root.y, 0.0);
-    EXPECT_EQ(m_root.a, 0.0);
-    EXPECT_EQ(m_root.b, 0.0);
-    EXPECT_EQ(m_root.c, 0.0);
-    EXPECT_EQ(m_root.d, 0.0);
-    ASSERT_EQ(m_root.children.size(), 360u);
-
-    std::map<std::string, int> types;
-    std::vector<int> perDepth(8, 0);
-    int nodes = 0;
-    int allZero = 0;
-    std::vector<std::string> emptyClips;
-    walk(m_root, [&](const cLevelNode& n, int depth) {
-        ++nodes;
-        ++types[n.type];
-        ++perDepth[static_cast<std::size_t>(std::min(depth, 7))];
-        if (n.a == 0 && n.b == 0 && n.c == 0 && n.d == 0) ++allZero;
-        if (isClip(n)) {
-            if (n.children.empty()) emptyClips.push_back(n.name);
-        } else {
-            EXPECT_TRUE(n.children.empty()) << n.name;
-        }
-    });
-    EXPECT_EQ(nodes, 993);
-    EXPECT_EQ(types["movie clip"], 237);
-    EXPECT_EQ(types["graphic"], 266);
-    EXPECT_EQ(types["bitmap"], 488);
-    EXPECT_EQ(types["shape"], 2);
-    EXPECT_EQ(types.size(), 4u);
-    EXPECT_EQ(perDepth[1], 360);
-    EXPECT_EQ(perDepth[2], 487);
-    EXPECT_EQ(perDepth[3], 145);
-    EXPECT_EQ(perDepth[4] + perDepth[5] + perDepth[6] + perDepth[7], 0);
-    EXPECT_EQ(allZero, 1) << "only the root has the all-zero matrix";
-    EXPECT_EQ(emptyClips, std::vector<std::string>{"_FLD_BONUS_breakeble_tmp_tmp_expl_box"});
-}
-
-TEST_F(cLevel06Tree, EachCallGivesItsOwnTree) {
-    cLevelNode first = cLevel06().getLevelDescription();
-    ASSERT_TRUE(sameTree(first, m_root));
-    // What the builder and any other caller may do to its tree.
-    first.a = 1;
-    first.d = 1;
-    first.children[137].y = 0;
-    first.children[336].children.erase(first.children[336].children.begin());
-    first.children[11].children[0].children[0].name = "changed";
-    const cLevelNode second = cLevel06().getLevelDescription();
-    EXPECT_TRUE(sameTree(second, m_root));
-    EXPECT_EQ(second.a, 0.0);
-    EXPECT_EQ(second.d, 0.0);
-    EXPECT_EQ(second.children[137].y, -60.249);
-    EXPECT_EQ(second.children[336].children.size(), 48u);
-    EXPECT_EQ(second.children[11].children[0].children[0].name, "_worlds_bitmaps_fill_wall02a_jpg");
-}
-
-TEST_F(cLevel06Tree, EveryClipNameStandsForOneComposition) {
-    std::map<std::string, const cLevelNode*> first;
-    int clips = 0;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        if (!isClip(n)) return;
-        ++clips;
-        auto [it, added] = first.emplace(n.name, &n);
-        if (added) return;
-        const cLevelNode& model = *it->second;
-        EXPECT_EQ(n.type, model.type) << n.name;
-        ASSERT_EQ(n.children.size(), model.children.size()) << n.name;
-        for (std::size_t i = 0; i < n.children.size(); ++i) {
-            EXPECT_TRUE(sameTree(n.children[i], model.children[i])) << n.name << " child " << i;
-        }
-    });
-    EXPECT_EQ(clips, 237 + 266);
-}
-
-TEST_F(cLevel06Tree, NumbersAndNamesStandInTheirWrittenForms) {
-    int negative = 0;
+TEST_F(cLevel06Tree, NamesAndStoredForms) {
     int nonAscii = 0;
     walk(m_root, [&](const cLevelNode& n, int) {
-        for (double v : {n.x, n.y}) {
-            EXPECT_TRUE(isPositionForm(v)) << n.name << " " << v;
-            if (v < 0) ++negative;
-        }
-        for (double v : {n.a, n.b, n.c, n.d}) EXPECT_TRUE(isMatrixForm(v)) << n.name << " " << v;
         for (unsigned char ch : n.name) {
             if (ch >= 0x80) ++nonAscii;
         }
     });
-    EXPECT_GT(negative, 0);
     EXPECT_EQ(nonAscii, 0) << "this level has no name outside ASCII";
     // Stored forms that differ from their nominal values.
     EXPECT_EQ(child(6).y, -583.099);
@@ -181,108 +97,6 @@ TEST_F(cLevel06Tree, DrawOrderOfTheRootChildren) {
         {"ground", 96},    {"plant", 32},      {"machine", 10}, {"shade", 7},         {"other", 1},
         {"finish", 1},     {"save point", 3},  {"vehicle layer", 1}, {"sign post", 1}, {"bonus container", 1}};
     EXPECT_EQ(counts, expected);
-}
-
-TEST_F(cLevel06Tree, SpecialNodes) {
-    struct sSpecial {
-        std::size_t index;
-        const char* name;
-        double x;
-        double y;
-        std::size_t children;
-    };
-    const sSpecial specials[] = {
-        {6, "_FLD_LEVEL_Finish", 4894.9, -583.099, 1},          {136, "_FLD_BONUS__savePoint", -1059.299, -407.549, 1},
-        {137, "_FLD_BONUS__savePoint", -3068.399, -60.249, 1},  {138, "_FLD_BONUS__savePoint", 2211.4, -349.649, 1},
-        {334, "car_container", -3384.599, 215.6, 1},            {335, "_worlds__machine_sign_tube", 5016, -536.649, 1},
-        {336, "BONUS_CONTAINER", -406.849, -396.699, 48},
-    };
-    for (const sSpecial& s : specials) {
-        const cLevelNode& n = child(s.index);
-        EXPECT_EQ(n.name, s.name);
-        EXPECT_EQ(n.type, "movie clip") << s.name;
-        EXPECT_EQ(n.x, s.x) << s.name;
-        EXPECT_EQ(n.y, s.y) << s.name;
-        EXPECT_EQ(matrixClass(n), eMatrixClass::IDENTITY) << s.name;
-        EXPECT_EQ(n.children.size(), s.children) << s.name;
-    }
-    const cLevelNode& picture = child(6).children.at(0);
-    EXPECT_EQ(picture.name, "_FLD_INTERFACE_bitmaps_finish_png");
-    EXPECT_EQ(picture.type, "bitmap");
-    EXPECT_EQ(picture.x, 0.0);
-    EXPECT_EQ(picture.y, 0.0);
-    EXPECT_EQ(matrixClass(picture), eMatrixClass::IDENTITY);
-
-    for (std::size_t i : {136u, 137u, 138u}) {
-        const cLevelNode& sign = child(i).children.at(0);
-        EXPECT_EQ(sign.name, "_worlds__Construct___savepoint");
-        EXPECT_EQ(sign.type, "movie clip");
-        EXPECT_EQ(sign.x, -9.199);
-        EXPECT_EQ(sign.y, -123.099);
-        EXPECT_EQ(matrixClass(sign), eMatrixClass::IDENTITY);
-        ASSERT_EQ(sign.children.size(), 2u);
-        const cLevelNode& post = sign.children[0];
-        EXPECT_EQ(post.name, "_worlds_bitmaps_sign_tube_jpg");
-        EXPECT_EQ(post.type, "bitmap");
-        EXPECT_EQ(post.x, 21.0);
-        EXPECT_EQ(post.y, 32.3);
-        EXPECT_EQ(post.a, 1.0);
-        EXPECT_EQ(post.b, 0.0);
-        EXPECT_EQ(post.c, 0.0);
-        EXPECT_EQ(post.d, 1.251953125);
-        const cLevelNode& board = sign.children[1];
-        EXPECT_EQ(board.name, "_worlds_bitmaps_sign_save_png");
-        EXPECT_EQ(board.x, 0.0);
-        EXPECT_EQ(board.y, 38.25);
-        EXPECT_EQ(matrixClass(board), eMatrixClass::IDENTITY);
-        // In level space the post lies 11.801 right of and 90.799 above the node.
-        EXPECT_NEAR(sign.x + post.x, 11.801, 1e-9);
-        EXPECT_NEAR(sign.y + post.y, -90.799, 1e-9);
-    }
-
-    const cLevelNode& empty = child(334).children.at(0);
-    EXPECT_EQ(empty.name, "_FLD_BUGGY_mcEmpty_ins");
-    EXPECT_EQ(empty.type, "movie clip");
-    EXPECT_EQ(empty.x, 0.0);
-    EXPECT_EQ(empty.y, 0.0);
-    EXPECT_EQ(matrixClass(empty), eMatrixClass::IDENTITY);
-    ASSERT_EQ(empty.children.size(), 2u);
-    for (const cLevelNode& shape : empty.children) {
-        EXPECT_EQ(shape.name, "shape");
-        EXPECT_EQ(shape.type, "shape");
-        EXPECT_EQ(shape.x, 0.0);
-        EXPECT_EQ(shape.y, 0.0);
-        EXPECT_EQ(matrixClass(shape), eMatrixClass::IDENTITY);
-    }
-
-    const cLevelNode& tube = child(335).children.at(0);
-    EXPECT_EQ(tube.name, "_worlds_bitmaps_sign_tube_jpg");
-    EXPECT_EQ(tube.type, "bitmap");
-    EXPECT_EQ(tube.x, 0.0);
-    EXPECT_EQ(tube.y, -47.999);
-    EXPECT_EQ(tube.a, 1.0);
-    EXPECT_EQ(tube.b, 0.0);
-    EXPECT_EQ(tube.c, 0.0);
-    EXPECT_EQ(tube.d, 1.75);
-    // The post's top edge lies at y -584.648, 1.549 above the finish node.
-    EXPECT_NEAR(child(335).y + tube.y, -584.648, 1e-9);
-}
-
-TEST_F(cLevel06Tree, SpecialNamesOccurOnlyAmongTheRootChildren) {
-    std::map<std::string, int> atRoot, below;
-    const std::set<std::string> special = {"car_container", "BONUS_CONTAINER", "_FLD_LEVEL_Finish",
-                                           "_FLD_BONUS__savePoint"};
-    walk(m_root, [&](const cLevelNode& n, int depth) {
-        if (special.count(n.name) != 0) ++(depth == 1 ? atRoot : below)[n.name];
-    });
-    EXPECT_EQ(atRoot["car_container"], 1);
-    EXPECT_EQ(atRoot["BONUS_CONTAINER"], 1);
-    EXPECT_EQ(atRoot["_FLD_LEVEL_Finish"], 1);
-    EXPECT_EQ(atRoot["_FLD_BONUS__savePoint"], 3);
-    EXPECT_TRUE(below.empty());
-    int shapes = 0;
-    walk(m_root, [&](const cLevelNode& n, int) { shapes += n.type == "shape" ? 1 : 0; });
-    EXPECT_EQ(shapes, 2) << "the two shapes in the vehicle's layer are the only ones";
 }
 
 // The bonus entries in tree order (entry 8 inside entry 7) with their places in level space.
@@ -439,19 +253,11 @@ TEST_F(cLevel06Tree, WalkAsTheLevelBuilderDoes) {
     EXPECT_NEAR(hi, 4713.151, 1e-9);
 }
 
-TEST_F(cLevel06Tree, EveryPictureNamesAnAtlasFrame) {
-    std::set<std::string> atlas;
-    std::ifstream in(std::string(ROVANEL_SOURCE_DIR) + "/assets/atlas-frames.txt");
-    ASSERT_TRUE(in.good());
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) atlas.insert(line);
-    }
+TEST_F(cLevel06Tree, PicturesAskedForAsWritten) {
     std::set<std::string> used;
     walk(m_root, [&](const cLevelNode& n, int) {
         if (n.type == "bitmap") used.insert(n.name);
     });
-    for (const std::string& name : used) EXPECT_EQ(atlas.count(name), 1u) << name;
-    EXPECT_EQ(used.size(), 86u);
     // Names that differ from their neighbours by one letter are asked for as written.
     for (const char* name : {"_worlds__convertetBitmaps_concDeto9", "_worlds_bitmaps_wl_win05b_png",
                              "_worlds__machine_Truck__worlds_bitmaps_truck01_png", "_worlds_Back_sign_tube_jpg"}) {

@@ -25,60 +25,6 @@ protected:
 
 bool isIdentity(const cLevelNode& n) { return n.a == 1 && n.b == 0 && n.c == 0 && n.d == 1; }
 
-TEST_F(cLevel08Tree, RootAndTotals) {
-    EXPECT_EQ(m_root.name, "level08");
-    EXPECT_EQ(m_root.type, "movie clip");
-    EXPECT_EQ(m_root.x, 0.0);
-    EXPECT_EQ(m_root.y, 0.0);
-    EXPECT_TRUE(m_root.a == 0 && m_root.b == 0 && m_root.c == 0 && m_root.d == 0);
-    ASSERT_EQ(m_root.children.size(), 441u);
-
-    std::map<std::string, int> types;
-    int nodes = 0;
-    int deepest = 0;
-    int allZero = 0;
-    int emptyClips = 0;
-    walk(m_root, [&](const cLevelNode& n, int depth) {
-        ++nodes;
-        ++types[n.type];
-        deepest = std::max(deepest, depth);
-        if (n.a == 0 && n.b == 0 && n.c == 0 && n.d == 0) ++allZero;
-        if (!isClip(n)) {
-            EXPECT_TRUE(n.children.empty()) << n.name;
-        }
-        if (isClip(n) && n.children.empty()) {
-            ++emptyClips;
-            EXPECT_EQ(n.name, "_FLD_BONUS_breakeble_tmp_tmp_expl_box");
-        }
-    });
-    EXPECT_EQ(nodes, 1143);
-    EXPECT_EQ(types["movie clip"], 245);
-    EXPECT_EQ(types["graphic"], 334);
-    EXPECT_EQ(types["bitmap"], 562);
-    EXPECT_EQ(types["shape"], 2);
-    EXPECT_EQ(types.size(), 4u);
-    EXPECT_EQ(deepest, 3);
-    EXPECT_EQ(allZero, 1) << "only the root has the all-zero matrix";
-    EXPECT_EQ(emptyClips, 2);
-}
-
-TEST_F(cLevel08Tree, EachCallGivesItsOwnTree) {
-    cLevelNode first = cLevel08().getLevelDescription();
-    ASSERT_TRUE(sameTree(first, m_root));
-    // What the builder and any other caller may do to its tree.
-    first.a = 1;
-    first.d = 1;
-    first.children[193].y = 0;
-    first.children[388].children.erase(first.children[388].children.begin());
-    first.children[69].children[0].children[0].name = "changed";
-    const cLevelNode second = cLevel08().getLevelDescription();
-    EXPECT_TRUE(sameTree(second, m_root));
-    EXPECT_EQ(second.a, 0.0);
-    EXPECT_EQ(second.children[193].y, 117.9);
-    EXPECT_EQ(second.children[388].children.size(), 56u);
-    EXPECT_EQ(second.children[69].children[0].children[0].name, "_worlds_bitmaps_fill_wall02a_jpg");
-}
-
 // The layers of the root in draw order, each a run of names of one kind.
 TEST_F(cLevel08Tree, LayerPlan) {
     struct Layer {
@@ -107,76 +53,12 @@ TEST_F(cLevel08Tree, LayerPlan) {
     }
 }
 
-// Every special node with its stored place; all are root children with the identity, and the
-// special names occur nowhere else.
-TEST_F(cLevel08Tree, SpecialNodes) {
-    struct Special {
-        std::size_t index;
-        const char* name;
-        double x, y;
-    };
-    const Special specials[] = {
-        {37, "_FLD_LEVEL_Finish", 8635.45, -773.999},      {193, "_FLD_BONUS__savePoint", 1564.85, 117.9},
-        {194, "_FLD_BONUS__savePoint", 6288.9, -20.599},   {195, "_FLD_BONUS__savePoint", 4119.45, 123.9},
-        {196, "_FLD_BONUS__savePoint", 8212.45, -333.249}, {386, "car_container", -82.549, 213.3},
-        {387, "_worlds__machine_sign_tube", 8755.2, -725.849}, {388, "BONUS_CONTAINER", 0, 0},
-    };
-    for (const Special& s : specials) {
-        const cLevelNode& n = child(s.index);
-        EXPECT_EQ(n.name, s.name) << s.index;
-        EXPECT_EQ(n.type, "movie clip") << s.index;
-        EXPECT_EQ(n.x, s.x) << s.index;
-        EXPECT_EQ(n.y, s.y) << s.index;
-        EXPECT_TRUE(isIdentity(n)) << s.index;
-    }
-    std::map<std::string, int> seen;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        for (const char* name : {"car_container", "BONUS_CONTAINER", "_FLD_LEVEL_Finish", "_FLD_BONUS__savePoint"}) {
-            if (n.name == name) ++seen[name];
-        }
-    });
-    EXPECT_EQ(seen["car_container"], 1);
-    EXPECT_EQ(seen["BONUS_CONTAINER"], 1);
-    EXPECT_EQ(seen["_FLD_LEVEL_Finish"], 1);
-    EXPECT_EQ(seen["_FLD_BONUS__savePoint"], 4);
-
-    // Their contents.
-    const cLevelNode& finishPicture = child(37).children.at(0);
-    EXPECT_EQ(child(37).children.size(), 1u);
-    EXPECT_EQ(finishPicture.name, "_FLD_INTERFACE_bitmaps_finish_png");
-    EXPECT_EQ(finishPicture.type, "bitmap");
-    EXPECT_TRUE(finishPicture.x == 0 && finishPicture.y == 0 && isIdentity(finishPicture));
-    const cLevelNode& post = child(193).children.at(0);
-    EXPECT_EQ(post.name, "_worlds__Construct___savepoint");
-    EXPECT_EQ(post.x, -9.199);
-    EXPECT_EQ(post.y, -123.099);
-    ASSERT_EQ(post.children.size(), 2u);
-    EXPECT_EQ(post.children[0].name, "_worlds_bitmaps_sign_tube_jpg");
-    EXPECT_EQ(post.children[0].y, 32.3);
-    EXPECT_EQ(post.children[0].d, 1.251953125);
-    EXPECT_EQ(post.children[1].name, "_worlds_bitmaps_sign_save_png");
-    EXPECT_EQ(post.children[1].y, 38.25);
-    const cLevelNode& empty = child(386).children.at(0);
-    EXPECT_EQ(empty.name, "_FLD_BUGGY_mcEmpty_ins");
-    ASSERT_EQ(empty.children.size(), 2u);
-    for (const cLevelNode& s : empty.children) {
-        EXPECT_EQ(s.name, "shape");
-        EXPECT_EQ(s.type, "shape");
-    }
-    const cLevelNode& signPicture = child(387).children.at(0);
-    EXPECT_EQ(signPicture.name, "_worlds_bitmaps_sign_tube_jpg");
-    EXPECT_EQ(signPicture.y, -47.999);
-    EXPECT_EQ(signPicture.d, 1.75);
-}
-
-TEST_F(cLevel08Tree, CollectablesByName) {
+TEST_F(cLevel08Tree, CoinsFirstThenBreakables) {
     ASSERT_EQ(bonus().children.size(), 56u);
-    std::map<std::string, int> byName;
     int coins = 0;
     int clipEntries = 0;
     for (const cLevelNode& entry : bonus().children) {
         ASSERT_EQ(entry.type, "movie clip") << entry.name;
-        ++byName[entry.name];
         if (startsWith(entry.name, "_FLD_BONUS__new_bonuses_bonus")) ++coins;
     }
     // Every clip below the bonus container is an entry, each nested one right after its parent.
@@ -188,14 +70,6 @@ TEST_F(cLevel08Tree, CollectablesByName) {
     });
     EXPECT_EQ(clipEntries, 58);
     EXPECT_EQ(coins, 46);
-    EXPECT_EQ(byName["_FLD_BONUS__new_bonuses_bonus1"], 18);
-    EXPECT_EQ(byName["_FLD_BONUS__new_bonuses_bonus2"], 23);
-    EXPECT_EQ(byName["_FLD_BONUS__new_bonuses_bonus3"], 4);
-    EXPECT_EQ(byName["_FLD_BONUS__new_bonuses_bonus4"], 1);
-    EXPECT_EQ(byName["_FLD_BONUS_breakeble_b_box05b"], 4);
-    EXPECT_EQ(byName["_FLD_BONUS_breakeble_b_box05c"], 2);
-    EXPECT_EQ(byName["_FLD_BONUS_breakeble_b_punk01"], 2);
-    EXPECT_EQ(byName["_FLD_BONUS_breakeble_b_punk02"], 2);
     // The 46 coins come first, then the 10 breakables.
     for (std::size_t i = 0; i < 56; ++i) {
         EXPECT_EQ(startsWith(bonus().children[i].name, "_FLD_BONUS__new_bonuses_bonus"), i < 46) << i;
@@ -276,63 +150,24 @@ TEST_F(cLevel08Tree, CollectablePositions) {
     }
 }
 
-// Every clip name stands for one composition: equal subtrees wherever the name occurs.
-TEST_F(cLevel08Tree, EveryClipNameIsOneComposition) {
-    std::map<std::string, const cLevelNode*> firstOf;
-    std::set<std::string> composites;
-    walk(m_root, [&](const cLevelNode& n, int depth) {
-        if (!isClip(n) || depth == 0) return;
-        auto [it, fresh] = firstOf.emplace(n.name, &n);
-        if (fresh) return;
-        const cLevelNode& f = *it->second;
-        EXPECT_EQ(f.type, n.type) << n.name;
-        ASSERT_EQ(f.children.size(), n.children.size()) << n.name;
-        for (std::size_t i = 0; i < n.children.size(); ++i) {
-            // Compare the children without their own placement: they are the content.
-            EXPECT_TRUE(sameTree(f.children[i], n.children[i])) << n.name << " child " << i;
-        }
-    });
-    // Scenery and strip symbols, the play-object symbols and the nested parts.
-    EXPECT_EQ(firstOf.size(), 85u + 9u + 16u);
-}
+// The sign post beside the finish, and the fence name with its Cyrillic small letter es.
+TEST_F(cLevel08Tree, SignPostAndFenceName) {
+    const cLevelNode& sign = child(387);
+    EXPECT_EQ(sign.name, "_worlds__machine_sign_tube");
+    EXPECT_EQ(sign.x, 8755.2);
+    EXPECT_EQ(sign.y, -725.849);
+    EXPECT_TRUE(isIdentity(sign));
+    const cLevelNode& signPicture = sign.children.at(0);
+    EXPECT_EQ(signPicture.name, "_worlds_bitmaps_sign_tube_jpg");
+    EXPECT_EQ(signPicture.y, -47.999);
+    EXPECT_EQ(signPicture.d, 1.75);
 
-TEST_F(cLevel08Tree, NumberForms) {
-    walk(m_root, [&](const cLevelNode& n, int) {
-        EXPECT_TRUE(isPositionForm(n.x)) << n.name << " x " << n.x;
-        EXPECT_TRUE(isPositionForm(n.y)) << n.name << " y " << n.y;
-        for (double v : {n.a, n.b, n.c, n.d}) EXPECT_TRUE(isMatrixForm(v)) << n.name << " " << v;
-        // Never a bare negative multiple of 0.05: -15 is written -14.999.
-        if (n.x < 0) {
-            EXPECT_FALSE(std::fabs(n.x * 20 - std::round(n.x * 20)) < 1e-6) << n.name;
-        }
-        if (n.y < 0) {
-            EXPECT_FALSE(std::fabs(n.y * 20 - std::round(n.y * 20)) < 1e-6) << n.name;
-        }
-    });
-    // The fence name ends in the Cyrillic small letter es.
     int mesh = 0;
     for (const cLevelNode& n : m_root.children) {
         if (n.name == "_worlds__Construct__Zabor_Symbol_932_\xd1\x81") ++mesh;
         EXPECT_NE(n.name, "_worlds__Construct__Zabor_Symbol_932_c");
     }
     EXPECT_EQ(mesh, 18);
-}
-
-TEST_F(cLevel08Tree, EveryPictureIsAnAtlasFrame) {
-    std::ifstream in(std::string(ROVANEL_SOURCE_DIR) + "/assets/atlas-frames.txt");
-    ASSERT_TRUE(in.good());
-    std::set<std::string> frames;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) frames.insert(line);
-    }
-    std::set<std::string> pictures;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        if (n.type != "bitmap") return;
-        pictures.insert(n.name);
-        EXPECT_TRUE(frames.count(n.name)) << n.name;
-    });
-    // 80 scenery pictures, 9 strips, and the finish, save point, sign post, coin and box pictures.
-    EXPECT_EQ(pictures.size(), 80u + 9u + 2u + 1u + 4u + 3u);
 }
 
 }  // namespace

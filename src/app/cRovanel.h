@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -39,6 +40,14 @@ public:
     static cRovanel* instance() { return m_inst; }
 
     // --- modes
+    // Makes a new mode of one name. The root knows the modes only by name: the program's
+    // mode list (src/cModeList.cpp, compiled into every program that runs the game) adds
+    // the screens and the game mode before any root is made.
+    using ModeMaker = std::function<std::shared_ptr<cAppMode>()>;
+    static void addMode(const std::string& name, ModeMaker maker);
+    static bool hasMode(const std::string& name);
+    // Shows a new mode of that name in place of the current one; an unknown name is logged
+    // and leaves the root empty.
     void changeMode(const std::string& name);
     // The mode shown now, or nullptr (before the first change, or after an unknown name).
     cAppMode* currentMode() const;
@@ -118,6 +127,7 @@ private:
     // Modes replaced while an event was being handled; dropped at the next frame, so that a
     // handler that asked for the change may go on using its own object.
     std::vector<std::shared_ptr<cDisplayObject>> m_retiredModes;
+    static std::map<std::string, ModeMaker>& modeMakers();
 
     bool m_soundOn = true;
     bool m_musicOn = true;

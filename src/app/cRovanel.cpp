@@ -7,13 +7,7 @@
 #include "cAnalyticsAPI.h"
 #include "cAppMode.h"
 #include "cAssets.h"
-#include "cGame.h"
-#include "cHelp.h"
-#include "cLevelDone.h"
-#include "cLevelSelect.h"
-#include "cLogo.h"
 #include "cMain.h"
-#include "cMainMenu.h"
 #include "platform/display/cStage.h"
 #include "platform/services/IAudio.h"
 #include "platform/services/ILog.h"
@@ -84,6 +78,15 @@ void cRovanel::onAddedToStage() {
 // ------------------------------------------------------------------------------------------
 // Modes
 
+std::map<std::string, cRovanel::ModeMaker>& cRovanel::modeMakers() {
+    static std::map<std::string, ModeMaker> makers;
+    return makers;
+}
+
+void cRovanel::addMode(const std::string& name, ModeMaker maker) { modeMakers()[name] = std::move(maker); }
+
+bool cRovanel::hasMode(const std::string& name) { return modeMakers().count(name) != 0; }
+
 void cRovanel::changeMode(const std::string& name) {
     // The old mode may be the very object whose handler asked for this change: keep it alive
     // until the next frame.
@@ -91,23 +94,12 @@ void cRovanel::changeMode(const std::string& name) {
     m_retiredModes.insert(m_retiredModes.end(), old.begin(), old.end());
     removeChildren();
 
-    std::shared_ptr<cAppMode> mode;
-    if (name == "MainMenu") {
-        mode = std::make_shared<cMainMenu>();
-    } else if (name == "Help") {
-        mode = std::make_shared<cHelp>();
-    } else if (name == "Game") {
-        mode = std::make_shared<cGame>();
-    } else if (name == "LevelDone") {
-        mode = std::make_shared<cLevelDone>();
-    } else if (name == "LevelSelect") {
-        mode = std::make_shared<cLevelSelect>();
-    } else if (name == "Logo") {
-        mode = std::make_shared<cLogo>();
-    } else {
+    const auto maker = modeMakers().find(name);
+    if (maker == modeMakers().end()) {
         log("Unknown mode!");
         return;
     }
+    const std::shared_ptr<cAppMode> mode = maker->second();
     addChild(mode);
 }
 
