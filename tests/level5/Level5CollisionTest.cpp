@@ -201,8 +201,8 @@ TEST_F(Level5Collision, NoSlitsOrStepsAlongTheBottomRun) {
         {-3125.0, -2965.0, 1680.0},               // under the ledges inside the valley
         {-2965.0, -2800.0, 1755.0},               // the valley floor into the ramp
         {-2800.0, -2760.0, 1600.0},               // the ramp past the corner under the middle band
-        {-2755.0, -2630.0, 1380.0},               // the ramp up to the save point's pillar
-        {-2620.0, -2386.0, 1260.0},               // the pillar, up to the lip at its right end
+        {-2755.0, -2630.0, 1340.0},               // the ramp up to the save point's pillar
+        {-2630.0, -2386.0, 1260.0},               // over the bank at its top, along the pillar to the lip
         {-2368.0, -1890.0, 1405.0},               // the route to the pit, under the plank to the ledges
         {-1885.0, -1760.0, 1465.0},               // under the ledges left of the pit
         {-1790.0, -1630.0, 1200.0},               // the ledges left of the pit, over 158 to 154
