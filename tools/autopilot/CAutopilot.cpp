@@ -541,7 +541,9 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
             // (not given up).
             if (m_options.untilPlan && !m_options.plan.empty() && !m_planGivenUp.back()) {
                 for (int id : alive) {
-                    if (m_nodes[static_cast<std::size_t>(id)].planStep >= static_cast<int>(m_options.plan.size())) {
+                    const CNode& node = m_nodes[static_cast<std::size_t>(id)];
+                    if (node.score > -1e17 && node.state.wrecks == m_options.wrecks &&
+                        node.planStep >= static_cast<int>(m_options.plan.size())) {
                         done = id;
                         break;
                     }
