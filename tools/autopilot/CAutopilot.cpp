@@ -131,7 +131,7 @@ double CAutopilot::judge(CNode& node) {
         way = m_map->distance(CCourseMap::FINISH, s.x, s.y) + FINISH_OFFSET;
         node.goal = CCourseMap::FINISH;
         goalOffset = FINISH_OFFSET;
-        for (std::size_t i = 0; i < m_facts.entries.size(); ++i) {
+        for (std::size_t i = 0; i < m_facts.entries.size() && !m_options.finishAfterPlan; ++i) {
             if (!m_facts.entries[i].coin || m_givenUp[i] || s.isTaken(static_cast<int>(i))) continue;
             const double d = m_map->distance(static_cast<int>(i), s.x, s.y);
             if (d < way) {

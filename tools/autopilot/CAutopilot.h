@@ -58,6 +58,7 @@ public:
         int jobs = 0;                  // plays run at once (0: all of a round)
         std::vector<CPlanItem> plan;   // goals in this order first; then the nearest as usual
         bool untilPlan = false;        // end with the first play that has done the whole plan (a stretch)
+        bool finishAfterPlan = false;  // once the plan is done, aim at the finish only (coins on the way still count)
         std::string stallDir;          // when set, the best play at each give-up is written here as a replay
         std::function<std::unique_ptr<CGameProcess>()> makeGame;
         // Input played before the search begins (a recorded or scripted start); empty: the

@@ -7,7 +7,7 @@
 //             [--segment FRAMES] [--max-frames N] [--path FILE] [--json FILE]
 //             [--assets DIR] [--start FILE] [--plan "c12 s3 w1500:300 ..."] [--jobs N]
 //             [--give-up kept|start|go-on] [--run-up FRAMES] [--stall FRAMES] [--stalls DIR]
-//             [--until-plan] [--verbose]
+//             [--until-plan] [--finish-after-plan] [--verbose]
 //   autopilot --replay FILE.replay --path FILE     the path of a replay, without a search
 //
 // --start FILE.replay plays that input first (from the build frame on) and searches on from
@@ -18,7 +18,9 @@
 // the level's start, or from where it stands. --stalls DIR writes the best play at each
 // give-up there as a replay (stall1.replay, ...), to look at where the search got stuck.
 // --until-plan ends the search with the first play that has done every item of the plan and
-// writes it (a stretch of the course, to go on from with --start).
+// writes it (a stretch of the course, to go on from with --start). --finish-after-plan aims
+// at the finish (and the save points still wanted) once the plan is done, instead of at the
+// nearest coin left: for the last stretch of a course searched in stretches.
 //
 // --path writes the buggy's place in every frame of the clean run ("x y" lines) for the
 // overview tool; --json writes the clean run's JSON line. The exit status is 0 when the
@@ -50,7 +52,7 @@ int usage() {
                  "                 [--segment FRAMES] [--max-frames N] [--path FILE] [--json FILE]\n"
                  "                 [--assets DIR] [--start FILE] [--plan ITEMS] [--jobs N]\n"
                  "                 [--give-up kept|start|go-on] [--run-up FRAMES] [--stall FRAMES] [--stalls DIR]\n"
-                 "                 [--until-plan] [--verbose]\n";
+                 "                 [--until-plan] [--finish-after-plan] [--verbose]\n";
     return 2;
 }
 
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
         else if (arg == "--assets" && (v = next())) assets = v;
         else if (arg == "--verbose") options.verbose = true;
         else if (arg == "--until-plan") options.untilPlan = true;
+        else if (arg == "--finish-after-plan") options.finishAfterPlan = true;
         else if (arg == "--replay" && (v = next())) replayFile = v;
         else if (arg == "--start" && (v = next())) startFile = v;
         else if (arg == "--jobs" && (v = next())) options.jobs = std::atoi(v);
