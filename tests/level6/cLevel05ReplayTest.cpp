@@ -1,0 +1,63 @@
+// The committed replays of level 6, each played headless from the start exactly as
+// `rovanel --headless --replay FILE` plays it, giving its committed JSON line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cGameTestEnv.h"
+
+namespace {
+
+std::string replayDir() { return cGameTestEnv::sourceDir() + "/tests/level6/replays/"; }
+
+std::string readLine(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    return line;
+}
+
+// The program's own sequence for a headless run with a replay.
+std::string playAsTheProgram(const std::string& replay) {
+    std::string storage = (std::filesystem::temp_directory_path() / "rovanel-level6-XXXXXX").string();
+    if (mkdtemp(storage.data()) == nullptr) return "no storage";
+    std::string json, error;
+    {
+        cHeadlessHost host(cGameTestEnv::options(storage));
+        auto entry = std::make_shared<cMain>(host, cGameTestEnv::assetsDir());
+        host.activate();
+        cReplay r;
+        if (!cReplay::load(replay, r, error)) return error;
+        cRovanel::instance()->setCurrentLevel(r.level);
+        cRovanel::instance()->changeMode("Game");
+        cReplayRunner::runHeadless(host, replay, 0, "", 0, error, json);
+        entry.reset();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(storage, ignored);
+    return json;
+}
+
+TEST(Level6Replays, EachGivesItsCommittedResult) {
+    for (const char* name : {"level6-three-stars"}) {
+        const std::string path = replayDir() + name + ".replay";
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_EQ(playAsTheProgram(path), readLine(replayDir() + name + ".json")) << name;
+    }
+}
+
+// Three stars through every save point, met in the course's order (1 at the coin column, 3 on
+// the lower way, 2 on the upper way), without a wreck.
+TEST(Level6Replays, ThreeStarsThroughEverySavePoint) {
+    const std::string stars = readLine(replayDir() + "level6-three-stars.json");
+    EXPECT_NE(stars.find("\"finished\":true"), std::string::npos);
+    EXPECT_NE(stars.find("\"levelEnded\":true"), std::string::npos);
+    EXPECT_NE(stars.find("\"stars\":3"), std::string::npos);
+    EXPECT_NE(stars.find("\"savePoints\":[1,3,2]"), std::string::npos);
+    EXPECT_NE(stars.find("\"wrecks\":0"), std::string::npos);
+}
+
+}  // namespace
