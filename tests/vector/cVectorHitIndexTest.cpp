@@ -303,6 +303,8 @@ TEST(VectorHitIndex, ExtremeEdgesAreBuiltSafelyAndAgreeWithBruteForce) {
         {"a rise so small its slope overflows", {{0, 0.5, 1e6, 0.5 + 1e-300}, {1e6, 0.5 + 1e-300, 0, 0.5}}},
         {"a sliver between subnormal heights", {{-3, 4e-308, 3, 4.5e-308}, {3, 4.5e-308, -3, 4e-308}}},
         {"far apart, each within reach", {{1e14, 0, 1e14 + 1, 0}, {1e14 + 1, 0, 1e14 + 1, 1}, {1e14 + 1, 1, 1e14, 0}}},
+        {"a corner a subnormal step left of x 0",
+         {{-1e-319, 0.766, -1416.982, -32.734}, {-1416.982, -32.734, -21.482, -4.234}, {-21.482, -4.234, -1e-319, 0.766}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -315,6 +317,10 @@ TEST(VectorHitIndex, ExtremeEdgesAreBuiltSafelyAndAgreeWithBruteForce) {
             for (double x = -4.5; x <= 5.5; x += 0.25) {
                 EXPECT_EQ(index->contains(x, y), index->containsBruteForce(x, y)) << x << "," << y;
             }
+        }
+        // And right at the corners, where a point may lie a subnormal step off a flushed edge.
+        for (const cVectorHitIndex::Edge& e : c.extra) {
+            EXPECT_EQ(index->contains(e.ax, e.ay), index->containsBruteForce(e.ax, e.ay)) << e.ax << "," << e.ay;
         }
     }
 }

@@ -109,6 +109,10 @@ int cVectorHitIndex::verticalCrossing(const Edge& e, double px, double y0, doubl
 }
 
 bool cVectorHitIndex::containsBruteForce(double x, double y) const {
+    // The point is flushed as the edges are, so that a point a subnormal step off a corner
+    // stands where the corner stands for both tests.
+    x = flushed(x);
+    y = flushed(y);
     for (const auto& edges : m_shapes) {
         int winding = 0;
         for (const Edge& e : edges) {
@@ -122,6 +126,8 @@ bool cVectorHitIndex::containsBruteForce(double x, double y) const {
 }
 
 bool cVectorHitIndex::contains(double x, double y) const {
+    x = flushed(x);
+    y = flushed(y);
     // Also false for not-a-number.
     if (!(x >= m_x0 && x < m_x1 && y >= m_y0 && y < m_y1)) {
         return false;
