@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
+#include "cCar.h"
 #include "cGameTestEnv.h"
 
 namespace {
@@ -41,8 +43,34 @@ std::string playAsTheProgram(const std::string& replay) {
     return json;
 }
 
+// The same run, frame by frame, with a look at the game mode after each frame.
+void playWatching(const std::string& replay, const std::function<void(cGame&)>& watch) {
+    std::string storage = (std::filesystem::temp_directory_path() / "rovanel-level6-XXXXXX").string();
+    ASSERT_NE(mkdtemp(storage.data()), nullptr);
+    {
+        cHeadlessHost host(cGameTestEnv::options(storage));
+        auto entry = std::make_shared<cMain>(host, cGameTestEnv::assetsDir());
+        host.activate();
+        cReplay r;
+        std::string error;
+        ASSERT_TRUE(cReplay::load(replay, r, error)) << error;
+        cRovanel::instance()->setCurrentLevel(r.level);
+        cRovanel::instance()->changeMode("Game");
+        cReplayRunner runner(host);
+        for (const auto& input : r.frames) {
+            runner.feed(input);
+            host.step();
+            runner.observe();
+            if (cGame* game = cReplayRunner::findGame(host.stage()); game != nullptr && game->isBuilt()) watch(*game);
+        }
+        entry.reset();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(storage, ignored);
+}
+
 TEST(Level6Replays, EachGivesItsCommittedResult) {
-    for (const char* name : {"level6-three-stars"}) {
+    for (const char* name : {"level6-three-stars", "level6-wreck"}) {
         const std::string path = replayDir() + name + ".replay";
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
         EXPECT_EQ(playAsTheProgram(path), readLine(replayDir() + name + ".json")) << name;
@@ -58,6 +86,27 @@ TEST(Level6Replays, ThreeStarsThroughEverySavePoint) {
     EXPECT_NE(stars.find("\"stars\":3"), std::string::npos);
     EXPECT_NE(stars.find("\"savePoints\":[1,3,2]"), std::string::npos);
     EXPECT_NE(stars.find("\"wrecks\":0"), std::string::npos);
+}
+
+TEST(Level6Replays, TheWreckIsRebuiltAtASavePointAndStillFinishes) {
+    const std::string path = replayDir() + "level6-wreck.replay";
+    int wrecks = 0;
+    int wrecksAtASavePoint = 0;
+    bool finished = false;
+    playWatching(path, [&](cGame& game) {
+        if (game.wrecks() > wrecks) {
+            wrecks = game.wrecks();
+            if (game.currentSavePointIndex() >= 1) {
+                ++wrecksAtASavePoint;
+                // The new buggy stands at the save point: 100 above its node, on the ground there.
+                const cPoint at = game.savePoints()[static_cast<std::size_t>(game.currentSavePointIndex())];
+                EXPECT_NEAR(game.car()->getCarPosX(), at.x, 60.0);
+            }
+        }
+        finished = finished || game.isLevelDone();
+    });
+    EXPECT_GE(wrecksAtASavePoint, 1);
+    EXPECT_TRUE(finished);
 }
 
 }  // namespace
