@@ -182,12 +182,13 @@ void checkStretches(const std::vector<Stretch>& stretches) {
 }  // namespace
 
 // The course as it is ridden, stretch by stretch: one surface without slits, and no step up that
-// a wheel cannot take. The face at the second step after the trough is jumped (the arc of
-// 50-coins lies over it); the cave is a bowl ridden down and up its sides.
+// a wheel cannot take. The face at the second step after the trough is jumped off the kicker below
+// it (the arc of 50-coins lies over it); the cave is a bowl ridden down and up its sides.
 TEST_F(Level9Collision, NoSlitOrUnclimbableStepAlongTheCourse) {
     checkStretches({
         {"the first floors down into the trough", s_place->x() - 100.0, -1560.0, 450.0, 450.0},
-        {"out of the trough up to the kicker", -1560.0, -1262.0, 500.0, 450.0},
+        {"out of the trough up to the kicker", -1560.0, -1264.0, 500.0, 450.0},
+        {"up the kicker at the second step", -1262.0, -1198.0, 400.0, 400.0},
         {"the floors at 424.7 and 403.05 to the rock", -1190.0, 30.0, 300.0, 300.0},
         {"the road from the cave's rim", 930.0, 1160.0, 200.0, 40.0},
         {"the road under the upper tier's right end", 1160.0, 1420.0, 40.0, -90.0},
