@@ -735,7 +735,7 @@ constexpr cLevelPlacement LEVEL05_PARTS[] = {
     {"_worlds__Ground__grnd_dirt_Symbol_1854", GR, -339.999, -383.249, 0.8452606201171875, 0.5343475341796875, -0.5343475341796875, 0.8452606201171875},  // 334
     {"_worlds__Ground__grnd_plant_4", GR, -1995.949, 609.85, 0.98089599609375, -0.1912384033203125, 0.1912384033203125, 0.98089599609375},  // 335
     // Ground cover, authored: origin 14 above the ground top at its x, turned with the ground's slope within 12 degrees.
-    {"_worlds__Ground__grnd_plant_Symbol_1944", GR, -259.999, -332.999, 0.98089599609375, -0.1912384033203125, 0.1912384033203125, 0.98089599609375},  // 336
+    {"_worlds__Ground__grnd_plant_Symbol_1944", GR, -379.999, -101.199, 0.98089599609375, -0.1912384033203125, 0.1912384033203125, 0.98089599609375},  // 336
     {"_worlds__Ground__grnd_plant_4", GR, -1740.449, 506.8, 0.4658966064453125, -0.88232421875, 0.88232421875, 0.4658966064453125},  // 337
     // Ground cover, authored: origin 14 above the ground top at its x, turned with the ground's slope within 12 degrees.
     {"_worlds__Ground__grnd_dirt_Symbol_1854", GR, -149.999, -263.999, 0.989776611328125, 0.1426239013671875, -0.1426239013671875, 0.989776611328125},  // 338
