@@ -106,6 +106,24 @@ TEST(Level9Replays, ThreeStarsThroughEverySavePoint) {
     }
 }
 
+// The best play committed so far when three stars are out of reach: finished with two stars,
+// every save point reached (1, 4 and 2 on the way up, 3 at the top of the steep climb), no wreck.
+TEST(Level9Replays, EverySavePointWithoutAWreck) {
+    const std::string path = replayDir() + "level9-every-save-point.replay";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no every-save-point replay of level 9 yet";
+    const std::string result = readLine(replayDir() + "level9-every-save-point.json");
+    EXPECT_NE(result.find("\"finished\":true"), std::string::npos) << result;
+    EXPECT_NE(result.find("\"levelEnded\":true"), std::string::npos) << result;
+    EXPECT_NE(result.find("\"stars\":2"), std::string::npos) << result;
+    EXPECT_NE(result.find("\"wrecks\":0"), std::string::npos) << result;
+    const auto list = result.find("\"savePoints\":[");
+    ASSERT_NE(list, std::string::npos);
+    const std::string points = result.substr(list, result.find(']', list) - list);
+    for (const char* savePoint : {"1", "2", "3", "4"}) {
+        EXPECT_NE(points.find(savePoint), std::string::npos) << "save point " << savePoint << " in " << points;
+    }
+}
+
 // A wreck after a save point: the new buggy stands at that save point, and the play goes on to
 // the finish with the coins taken before the wreck still taken.
 TEST(Level9Replays, TheWreckIsRebuiltAtASavePointAndStillFinishes) {
