@@ -111,8 +111,8 @@ TEST_F(Level9Collision, StartOnTheFirstFloorBeforeTheFirstCoinJustAboveTheGround
 
 // Ground carries the vehicle through every save point window and into the finish window:
 // along each window's x range a vehicle standing on the first ground below the window's top
-// has its position inside the window. The fourth save point stands in the space between the
-// lower floor and the upper tier; the first ground below its window is the plank way there.
+// has its position inside the window. The first and fourth save points stand over the lower
+// floor; the first ground below their windows is the road from the cave's rim.
 TEST_F(Level9Collision, GroundUnderEverySavePointAndTheFinish) {
     const cLevelNode root = cLevel09().getLevelDescription();
     std::vector<Window> windows;
