@@ -708,7 +708,8 @@ constexpr cLevelPlacement LEVEL03_PARTS[] = {
     {"_worlds__Ground__grnd_rock_Symbol_40", GR, 3556.1, -86.499, 0.73016357421875, -0.6832733154296875, 0.6832733154296875, 0.73016357421875},  // 206 // turn authored from its angle
     {"_worlds__Ground__grnd_plant_Symbol_1944", GR, 3533.45, 386.05, 0.625244140625, 0.780426025390625, -0.7804412841796875, 0.625244140625},  // 207
     {"_worlds__Ground__grnd_plant_Symbol_1961", GR, 3427.65, 356.75, 0.989013671875, 0.1478118896484375, -0.1478118896484375, 0.989013671875},  // 208
-    // The third hollow: 217 and 227 authored on strips 63 and 64, grounded as in the drop.
+    // The third hollow: 217 authored on strip 63, 227 on the slope of strip 105 over the hollow,
+    // its top edge at the stretch's upper end (-41.699); both grounded as in the drop.
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GR, 4192.35, 203.7, -0.99774169921875, -0.00286865234375, -0.00286865234375, 0.99774169921875},  // 209
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GR, 4275.7, 149.55, -0.707550048828125, 0.7035064697265625, 0.7035064697265625, 0.707550048828125},  // 210
     {"_worlds__Ground__grnd_dirt_Symbol_1842", GR, 4346.55, 108.6, -0.282867431640625, 0.957672119140625, 0.957672119140625, 0.282867431640625},  // 211
@@ -728,7 +729,7 @@ constexpr cLevelPlacement LEVEL03_PARTS[] = {
     {"_worlds__Ground__grnd_plant_4", GR, 4258.1, -209.699, 1, 0, 0, 1},  // 224
     {"_worlds__Ground__grnd_plant_4", GR, 4362.2, -209.699, 1, 0, 0, 1},  // 225
     {"_worlds__Ground__grnd_plant_4", GR, 4468.2, -209.699, 1, 0, 0, 1},  // 226
-    {"_worlds__Ground__grnd_plant_Symbol_1962", GR, 3973.95, 195.7, 0.9971923828125, -0.074981689453125, 0.0749664306640625, 0.9971923828125},  // 227
+    {"_worlds__Ground__grnd_plant_Symbol_1962", GR, 4283.25, -41.699, 0.9971923828125, -0.074981689453125, 0.0749664306640625, 0.9971923828125},  // 227
     {"_worlds__Ground__grnd_plant_4b", GR, 4153.45, -61.899, 0.9892425537109375, 0.07281494140625, -0.07281494140625, 0.9892425537109375},  // 228
     // The yard pile and the crate stair up to the garage roof.
     {"_worlds__Construct__barrels_Symbol_2006", GR, 4111.35, -229.299, 1, 0, 0, 1},  // 229

@@ -592,7 +592,7 @@ TEST_F(cLevel03Scenery, DecorationStretches) {
     EXPECT_EQ(child(218).x, 3731.4);
     EXPECT_EQ(child(185).x, 3193.55);
     EXPECT_EQ(child(217).x, 3914.05);
-    EXPECT_EQ(child(227).x, 3973.95);
+    EXPECT_EQ(child(227).y, -41.699);
 }
 
 // The pieces placed by rule, not by the tables: the middle of each one's ground line (13.4
