@@ -215,3 +215,75 @@ TEST(cStageRender, PictureStretchedFarPastTheStageIsCutToItWithTheSameTexelsInPl
         EXPECT_EQ(at(95, y, 2), 0);
     }
 }
+
+namespace {
+// An atlas as large as the game's (4096 x 2048), red but for one green frame of 400 x 400 at
+// (2294, 2): a picture that shows any texel outside its frame shows red.
+std::shared_ptr<cTextureAtlas> bigAtlas() {
+    constexpr int W = 4096, H = 2048;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(W) * H * 4, 255);
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            std::uint8_t* p = &px[(static_cast<std::size_t>(y) * W + x) * 4];
+            const bool frame = x >= 2294 && x < 2694 && y >= 2 && y < 402;
+            p[0] = frame ? 0 : 255;
+            p[1] = frame ? 255 : 0;
+            p[2] = 0;
+        }
+    }
+    auto texture = cTexture::fromData(std::make_shared<cTextureData>(W, H, std::move(px), "big"));
+    return cTextureAtlas::parse(texture, R"(<TextureAtlas>
+        <SubTexture name="strip" x="2294" y="2" width="400" height="400" scale="4"/>
+        </TextureAtlas>)", "big.xml");
+}
+}  // namespace
+
+TEST(cStageRender, TurnedPictureReachingOffTheCanvasShowsOnlyItsOwnTexels) {
+    // A back-terrain strip tilted by a hair and a shade turned by 15 degrees, seen from close
+    // by: each reaches far past the canvas. The software renderer must show the picture's own
+    // texels wherever it covers the canvas (it read texels from elsewhere in the atlas, or
+    // beyond it, for such triangles).
+    const auto atlas = bigAtlas();
+    ASSERT_NE(atlas, nullptr);
+    struct cCase {
+        const char* what;
+        double x, y, scaleX, scaleY, rotation;
+    };
+    const cCase cases[] = {
+        {"tilted by a hair", -301.4, -421.8, 7.491, 8.973, 0.000738},
+        {"turned 15 degrees", 147.2, -472.8, 16.6, 5.4, 0.2618},
+        {"turned back, mirrored", 1500, -300, -9, 9, -0.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stage = std::make_shared<cStage>(960, 640);
+        stage->setColor(0x0000FF);
+        auto img = std::make_shared<cImage>(atlas->getTexture("strip"));
+        img->setPosition(c.x, c.y);
+        img->setScaleX(c.scaleX);
+        img->setScaleY(c.scaleY);
+        img->setRotation(c.rotation);
+        stage->addChild(img);
+        cSoftwareCanvas canvas(960, 640);
+        ASSERT_TRUE(canvas.ok()) << canvas.error();
+        stage->renderStage(canvas);
+        const auto px = canvas.pixels();
+        const cMatrix toLocal = img->getTransformationMatrix(stage.get()).inverted();
+        int inside = 0, wrong = 0;
+        for (int y = 4; y < 640; y += 16) {
+            for (int x = 4; x < 960; x += 16) {
+                const cPoint local = toLocal.apply(cPoint(x + 0.5, y + 0.5));
+                const std::uint8_t* p = &px[static_cast<std::size_t>((y * 960 + x) * 4)];
+                // Away from the picture's edge by a texel: green inside, the stage's blue outside.
+                if (local.x > 1 && local.x < 99 && local.y > 1 && local.y < 99) {
+                    ++inside;
+                    wrong += !(p[0] == 0 && p[1] == 255);
+                } else if (local.x < -1 || local.x > 101 || local.y < -1 || local.y > 101) {
+                    wrong += !(p[1] == 0 && p[2] == 255);
+                }
+            }
+        }
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(wrong, 0);
+    }
+}
