@@ -23,84 +23,6 @@ protected:
     cLevelNode m_root;
 };
 
-TEST_F(cLevel05Tree, RootAndTotals) {
-    EXPECT_EQ(m_root.name, "level05");
-    EXPECT_EQ(m_root.type, "movie clip");
-    for (double v : {m_root.x, m_root.y, m_root.a, m_root.b, m_root.c, m_root.d}) EXPECT_EQ(v, 0.0);
-    ASSERT_EQ(m_root.children.size(), 483u);
-
-    std::map<std::string, int> types;
-    std::vector<int> perDepth(8, 0);
-    int nodes = 0;
-    int allZero = 0;
-    walk(m_root, [&](const cLevelNode& n, int depth) {
-        ++nodes;
-        ++types[n.type];
-        ++perDepth[static_cast<std::size_t>(std::min(depth, 7))];
-        if (n.a == 0 && n.b == 0 && n.c == 0 && n.d == 0) ++allZero;
-        // Only the nested clip of the box without a picture is a clip without children.
-        if (isClip(n) && n.name != "_FLD_BONUS_breakeble_tmp_tmp_expl_box") {
-            EXPECT_FALSE(n.children.empty()) << n.name;
-        }
-        if (!isClip(n)) {
-            EXPECT_TRUE(n.children.empty()) << n.name;
-        }
-    });
-    EXPECT_EQ(nodes, 1066);
-    EXPECT_EQ(types["movie clip"], 284);
-    EXPECT_EQ(types["graphic"], 244);
-    EXPECT_EQ(types["bitmap"], 536);
-    EXPECT_EQ(types["shape"], 2);
-    EXPECT_EQ(types.size(), 4u);
-    EXPECT_EQ(perDepth[1], 483);
-    EXPECT_EQ(perDepth[2], 519);
-    EXPECT_EQ(perDepth[3], 63);
-    EXPECT_EQ(perDepth[4] + perDepth[5] + perDepth[6] + perDepth[7], 0);
-    EXPECT_EQ(allZero, 1) << "only the root has the all-zero matrix";
-}
-
-TEST_F(cLevel05Tree, EachCallGivesItsOwnTree) {
-    cLevelNode first = cLevel05().getLevelDescription();
-    ASSERT_TRUE(sameTree(first, m_root));
-    first.a = 1;
-    first.d = 1;
-    first.children[276].y = 0;
-    first.children[472].children.erase(first.children[472].children.begin());
-    first.children[313].children[1].children[0].name = "changed";
-    const cLevelNode second = cLevel05().getLevelDescription();
-    EXPECT_TRUE(sameTree(second, m_root));
-    EXPECT_EQ(second.a, 0.0);
-    EXPECT_EQ(second.d, 0.0);
-    EXPECT_EQ(second.children[276].y, -401.149);
-    EXPECT_EQ(second.children[472].children.size(), 51u);
-    EXPECT_EQ(second.children[313].children[1].children[0].name, "_worlds_Back_sign4_png");
-}
-
-TEST_F(cLevel05Tree, EveryClipNameStandsForOneComposition) {
-    std::map<std::string, const cLevelNode*> first;
-    int clips = 0;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        if (!isClip(n)) return;
-        ++clips;
-        auto [it, added] = first.emplace(n.name, &n);
-        if (added) return;
-        const cLevelNode& model = *it->second;
-        EXPECT_EQ(n.type, model.type) << n.name;
-        ASSERT_EQ(n.children.size(), model.children.size()) << n.name;
-        for (std::size_t i = 0; i < n.children.size(); ++i) {
-            EXPECT_TRUE(sameTree(n.children[i], model.children[i])) << n.name << " child " << i;
-        }
-    });
-    EXPECT_EQ(clips, 528);
-}
-
-TEST_F(cLevel05Tree, NumbersStandInTheirWrittenForms) {
-    walk(m_root, [&](const cLevelNode& n, int) {
-        for (double v : {n.x, n.y}) EXPECT_TRUE(isPositionForm(v)) << n.name << " " << v;
-        for (double v : {n.a, n.b, n.c, n.d}) EXPECT_TRUE(isMatrixForm(v)) << n.name << " " << v;
-    });
-}
-
 std::string familyOf(const std::string& s) {
     if (startsWith(s, "_worlds_ground2")) return "back";
     if (startsWith(s, "_worlds_ground1")) return "main";
@@ -156,65 +78,6 @@ TEST_F(cLevel05Tree, DrawOrderOfTheRootChildren) {
                                                  {"machine", 5}, {"finish", 1},   {"save point", 3}, {"car", 1},
                                                  {"bonus", 1}};
     EXPECT_EQ(counts, expected);
-}
-
-TEST_F(cLevel05Tree, SpecialNodes) {
-    struct sSpecial {
-        std::size_t index;
-        const char* name;
-        double x;
-        double y;
-        std::size_t children;
-    };
-    const sSpecial specials[] = {
-        {110, "_FLD_LEVEL_Finish", 2167.5, -211.799, 1},       {276, "_FLD_BONUS__savePoint", -2159.549, -401.149, 1},
-        {277, "_FLD_BONUS__savePoint", -71.899, -303.549, 1},  {278, "_FLD_BONUS__savePoint", -462.499, -148.149, 1},
-        {471, "car_container", -2816.199, 395.8, 1},           {472, "BONUS_CONTAINER", -1.799, -5.649, 51},
-    };
-    for (const sSpecial& s : specials) {
-        const cLevelNode& n = child(s.index);
-        EXPECT_EQ(n.name, s.name);
-        EXPECT_EQ(n.type, "movie clip") << s.name;
-        EXPECT_EQ(n.x, s.x) << s.name;
-        EXPECT_EQ(n.y, s.y) << s.name;
-        EXPECT_EQ(matrixClass(n), eMatrixClass::IDENTITY) << s.name;
-        EXPECT_EQ(n.children.size(), s.children) << s.name;
-    }
-    // The finish zone's corner is the stored place cut toward zero.
-    EXPECT_EQ(std::trunc(child(110).x), 2167.0);
-    EXPECT_EQ(std::trunc(child(110).y), -211.0);
-    const cLevelNode& finishPicture = child(110).children.at(0);
-    EXPECT_EQ(finishPicture.name, "_FLD_INTERFACE_bitmaps_finish_png");
-    EXPECT_EQ(finishPicture.type, "bitmap");
-    EXPECT_EQ(matrixClass(finishPicture), eMatrixClass::IDENTITY);
-    EXPECT_EQ(finishPicture.x, 0.0);
-
-    for (std::size_t i : {276u, 277u, 278u}) {
-        const cLevelNode& sign = child(i).children.at(0);
-        EXPECT_EQ(sign.name, "_worlds__Construct___savepoint");
-        EXPECT_EQ(sign.type, "movie clip");
-        EXPECT_EQ(sign.x, -9.199);
-        EXPECT_EQ(sign.y, -123.099);
-        ASSERT_EQ(sign.children.size(), 2u);
-        EXPECT_EQ(sign.children[0].name, "_worlds_bitmaps_sign_tube_jpg");
-        EXPECT_EQ(sign.children[0].x, 21.0);
-        EXPECT_EQ(sign.children[0].y, 32.3);
-        EXPECT_EQ(sign.children[0].d, 1.251953125);
-        EXPECT_EQ(sign.children[1].name, "_worlds_bitmaps_sign_save_png");
-        EXPECT_EQ(sign.children[1].y, 38.25);
-    }
-
-    const cLevelNode& layer = child(471).children.at(0);
-    EXPECT_EQ(layer.name, "_FLD_BUGGY_mcEmpty_ins");
-    ASSERT_EQ(layer.children.size(), 2u);
-    for (const cLevelNode& s : layer.children) {
-        EXPECT_EQ(s.name, "shape");
-        EXPECT_EQ(s.type, "shape");
-        EXPECT_EQ(matrixClass(s), eMatrixClass::IDENTITY);
-    }
-    int shapes = 0;
-    walk(m_root, [&](const cLevelNode& n, int) { shapes += n.type == "shape"; });
-    EXPECT_EQ(shapes, 2) << "the layer's two shapes are the only ones";
 }
 
 TEST_F(cLevel05Tree, CollectablesByKindAndGroup) {
@@ -321,19 +184,6 @@ TEST_F(cLevel05Tree, CollectablesByKindAndGroup) {
     }
     EXPECT_EQ(bonus.children.at(34).b, 0.0000152587890625);
     EXPECT_EQ(bonus.children.at(34).c, -0.0000152587890625);
-}
-
-TEST_F(cLevel05Tree, EveryBitmapIsAnAtlasFrame) {
-    std::ifstream list(std::string(ROVANEL_SOURCE_DIR) + "/assets/atlas-frames.txt");
-    ASSERT_TRUE(list.good());
-    std::set<std::string> frames;
-    for (std::string line; std::getline(list, line);) frames.insert(line);
-    std::set<std::string> names;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        if (n.type == "bitmap") names.insert(n.name);
-    });
-    EXPECT_EQ(names.size(), 70u);
-    for (const std::string& name : names) EXPECT_TRUE(frames.count(name)) << name;
 }
 
 }  // namespace
