@@ -72,7 +72,7 @@ TEST_F(Level5Collision, LoadsWithGroundAndStartPlace) {
     ASSERT_TRUE(doc.load_file(CLIP_FILE.c_str()));
     const pugi::xml_node extras = doc.child("svg").find_child_by_attribute("g", "id", "mcHit").find_child_by_attribute("g", "id", "extras");
     for (const char* extra : {"dipPlank", "caveKicker", "caveSteps", "riseRamp", "pillarRamp", "ledgePlank", "pitRamp", "pitPipe",
-                              "saveKicker", "upperPlank", "gapBridge", "bandRamp", "stairRamp", "stairWall", "archLip",
+                              "saveKicker", "rockKicker", "upperPlank", "gapBridge", "bandRamp", "stairRamp", "stairWall", "archLip",
                               "archPlank", "finalKicker", "plateauRamp"}) {
         EXPECT_TRUE(extras.find_child_by_attribute("polygon", "id", extra)) << extra;
     }

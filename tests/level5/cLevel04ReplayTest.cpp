@@ -85,7 +85,7 @@ TEST(Level5Replays, EachGivesItsCommittedResult) {
 
 TEST(Level5Replays, ThreeStarsThroughEverySavePoint) {
     const std::string path = replayDir() + "level5-three-stars.replay";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no three-star replay of level 5 yet";
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
     const std::string stars = readLine(replayDir() + "level5-three-stars.json");
     EXPECT_NE(stars.find("\"finished\":true"), std::string::npos);
     EXPECT_NE(stars.find("\"stars\":3"), std::string::npos);
