@@ -153,9 +153,14 @@ TEST_F(Level4Collision, NoSlitsPitsOrStepsAlongTheCourse) {
     };
     const Way ways[] = {
         {"start stretch, drop and upper band", s_place->x() - 100.0, 2768.0, -600.0, +1},
-        {"the dip through save point 1, its wall, the face, rise, plateau, stair and roofs", 2780.0, 5780.0, -1100.0, +1},
+        {"the plank from the rim's lip over the dip, the face, rise, plateau, stair and roofs", 2840.0, 5780.0, -1100.0, +1},
         {"way from the dip over the rim down to the lower band", 2440.0, 2770.0, 160.0, 0},
         {"lower band under the arch of the first hollow", 2240.0, 2520.0, 360.0, 0},
+        {"under the plank: the dip through save point 1 and on to the second hollow", 2780.0, 3150.0, 390.0, 0},
+        {"the second hollow", 3180.0, 3575.0, 560.0, 0},
+        {"the second hollow's lid", 3190.0, 3585.0, 360.0, 0},
+        {"the lower band east of the lid and the ramp up to the third hollow", 3585.0, 3805.0, 200.0, 0},
+        {"the third hollow", 3815.0, 4340.0, 200.0, 0},
     };
     constexpr double STEP = 2.0, MAX_RISE = 8.0, DEPTH = 30.0, HOLLOW = 20.0;
     for (const Way& way : ways) {

@@ -85,7 +85,7 @@ TEST(Level4Replays, EachGivesItsCommittedResult) {
 
 // Three stars, every save point reached (in the tree's numbering), no wreck.
 TEST(Level4Replays, ThreeStarsThroughEverySavePoint) {
-    if (!std::filesystem::exists(replayDir() + "level4-three-stars.replay")) GTEST_SKIP() << "no three-star replay of level 4 yet";
+    ASSERT_TRUE(std::filesystem::exists(replayDir() + "level4-three-stars.replay"));
     const std::string stars = readLine(replayDir() + "level4-three-stars.json");
     EXPECT_NE(stars.find("\"finished\":true"), std::string::npos);
     EXPECT_NE(stars.find("\"stars\":3"), std::string::npos);
@@ -96,19 +96,6 @@ TEST(Level4Replays, ThreeStarsThroughEverySavePoint) {
         const std::string reached = stars.substr(list, stars.find(']', list) - list);
         EXPECT_NE(reached.find(point), std::string::npos) << "save point " << point << " in " << reached;
     }
-}
-
-// The replay through every save point without a wreck finishes the level.
-TEST(Level4Replays, EverySavePointWithoutAWreck) {
-    const std::string path = replayDir() + "level4-every-save-point.json";
-    if (!std::filesystem::exists(path)) GTEST_SKIP() << "no replay of level 4 through every save point yet";
-    const std::string result = readLine(path);
-    EXPECT_NE(result.find("\"finished\":true"), std::string::npos);
-    EXPECT_NE(result.find("\"wrecks\":0"), std::string::npos);
-    const auto list = result.find("\"savePoints\":[");
-    ASSERT_NE(list, std::string::npos);
-    const std::string reached = result.substr(list, result.find(']', list) - list);
-    for (const char* point : {"1", "2", "3"}) EXPECT_NE(reached.find(point), std::string::npos) << "save point " << point << " in " << reached;
 }
 
 TEST(Level4Replays, TheWreckIsRebuiltAtASavePointAndStillFinishes) {
