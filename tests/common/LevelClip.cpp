@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/vector/cClipLibrary.h"
 
 namespace level_test {
@@ -24,7 +26,7 @@ std::optional<double> cLevelClip::groundBelow(double x, double from, double to, 
 }
 
 void checkCourse(const cLevelClip& clip, std::span<const cCourseStretch> stretches, std::span<const cJump> jumps,
-                 double depth) {
+                 double depth, bool mayStartOnTheGround) {
     constexpr double STEP = 2.0, MAX_RISE = 8.0, HOLLOW = 20.0;
     auto jumped = [&](double x) {
         for (const cJump& j : jumps) {
@@ -44,9 +46,11 @@ void checkCourse(const cLevelClip& clip, std::span<const cCourseStretch> stretch
             }
             const double from = s.to != s.from ? s.scanLeft + (s.scanRight - s.scanLeft) * (x - s.from) / (s.to - s.from)
                                                : s.scanLeft;
-            const auto top = clip.groundBelow(x, from, 1000.0, 0.05);
+            const auto top = clip.groundBelow(x, from, std::max(1000.0, from + 1500.0), 0.05);
             ASSERT_TRUE(top) << s.what << ": no ground at x " << x;
-            ASSERT_GT(*top, from) << s.what << ": the scan starts inside the ground at x " << x;
+            if (!mayStartOnTheGround) {
+                ASSERT_GT(*top, from) << s.what << ": the scan starts inside the ground at x " << x;
+            }
             for (double d = 0.1; d <= depth; d += 0.5) {
                 if (clip.solid(x, *top + d)) continue;
                 // Air below the surface: it must be a hollow, not a slit between two grounds.

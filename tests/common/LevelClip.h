@@ -47,8 +47,10 @@ struct cJump {
 // Along each stretch the ground's top is one surface: within `depth` below it there is solid
 // ground, except where a real hollow opens below a slab (no slit between neighbouring pieces,
 // no notch a probe could fall into), and in the riding direction the top never rises by more
-// than a wheel can take (8). Over a jump nothing is looked for.
+// than a wheel can take (8). Over a jump nothing is looked for. The scan line must lie above
+// the ground, unless `mayStartOnTheGround` (a line drawn just under the ceilings of a cave may
+// meet the ground where the way rises to them).
 void checkCourse(const cLevelClip& clip, std::span<const cCourseStretch> stretches, std::span<const cJump> jumps = {},
-                 double depth = 30.0);
+                 double depth = 30.0, bool mayStartOnTheGround = false);
 
 }  // namespace level_test

@@ -150,7 +150,10 @@ TEST_F(LEVEL_CLIP_SUITE, GroundUnderEverySavePointAndTheFinish) {
     ASSERT_GE(windows.size(), 2u);
     for (const cWindow& w : windows) {
         for (double x = w.left; x <= w.right; x += 5.0) {
-            const auto ground = clip().groundBelow(x, w.top);
+            // A ceiling that reaches into the window's top is passed first.
+            double from = w.top;
+            while (from < w.bottom && clip().solid(x, from)) from += 0.25;
+            const auto ground = clip().groundBelow(x, from, from + 1500.0);
             ASSERT_TRUE(ground) << w.what << ": no ground at x " << x;
             const double body = *ground - BODY_ABOVE_GROUND;
             EXPECT_GT(body, w.top) << w.what << ": ground too high at x " << x;

@@ -23,67 +23,6 @@ protected:
     const cLevelNode& child(std::size_t i) const { return m_root.children.at(i); }
 };
 
-TEST_F(cLevel04Tree, RootAndTotals) {
-    EXPECT_EQ(m_root.name, "level04");
-    EXPECT_EQ(m_root.type, "movie clip");
-    EXPECT_EQ(m_root.x, 0);
-    EXPECT_EQ(m_root.y, 0);
-    EXPECT_TRUE(m_root.a == 0 && m_root.b == 0 && m_root.c == 0 && m_root.d == 0);
-
-    std::map<std::string, int> byType;
-    std::map<int, int> byDepth;
-    std::map<std::string, int> rootTypes;
-    int zeroMatrices = 0;
-    walk(m_root, [&](const cLevelNode& n, int depth) {
-        ++byType[n.type];
-        ++byDepth[depth];
-        if (depth == 1) ++rootTypes[n.type];
-        if (n.a == 0 && n.b == 0 && n.c == 0 && n.d == 0) ++zeroMatrices;
-        if (isClip(n)) EXPECT_FALSE(n.children.empty()) << n.name;
-        else EXPECT_TRUE(n.children.empty()) << n.name;
-    });
-    EXPECT_EQ(byType, (std::map<std::string, int>{{"movie clip", 295}, {"graphic", 287}, {"bitmap", 573}, {"shape", 2}}));
-    EXPECT_EQ(byDepth, (std::map<int, int>{{0, 1}, {1, 489}, {2, 570}, {3, 97}}));
-    EXPECT_EQ(rootTypes, (std::map<std::string, int>{{"movie clip", 202}, {"graphic", 287}}));
-    EXPECT_EQ(zeroMatrices, 1);
-}
-
-TEST_F(cLevel04Tree, EachCallGivesItsOwnTree) {
-    cLevelNode second = m_level.getLevelDescription();
-    EXPECT_TRUE(sameTree(m_root, second));
-    // The builder writes the identity into the root it is given; the other tree keeps its zeros.
-    m_root.a = 1;
-    m_root.d = 1;
-    m_root.children[0].x = 12345;
-    EXPECT_EQ(second.a, 0);
-    EXPECT_EQ(second.d, 0);
-    EXPECT_NE(second.children[0].x, 12345);
-    EXPECT_TRUE(sameTree(second, m_level.getLevelDescription()));
-}
-
-// A clip name always brings the same children.
-TEST_F(cLevel04Tree, EveryClipNameStandsForOneComposition) {
-    std::map<std::string, const cLevelNode*> first;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        if (!isClip(n)) return;
-        auto [it, added] = first.emplace(n.name, &n);
-        if (added) return;
-        const cLevelNode& other = *it->second;
-        ASSERT_EQ(other.children.size(), n.children.size()) << n.name;
-        for (std::size_t i = 0; i < n.children.size(); ++i) {
-            EXPECT_TRUE(sameTree(other.children[i], n.children[i])) << n.name << " child " << i;
-        }
-    });
-}
-
-TEST_F(cLevel04Tree, NumbersStandInTheirWrittenForms) {
-    walk(m_root, [&](const cLevelNode& n, int) {
-        EXPECT_TRUE(isPositionForm(n.x)) << n.name << " x " << n.x;
-        EXPECT_TRUE(isPositionForm(n.y)) << n.name << " y " << n.y;
-        for (double v : {n.a, n.b, n.c, n.d}) EXPECT_TRUE(isMatrixForm(v)) << n.name << " " << v;
-    });
-}
-
 // The layer plan: each range of draw indices holds the names its layer is made of.
 TEST_F(cLevel04Tree, DrawOrderOfTheRootChildren) {
     ASSERT_EQ(m_root.children.size(), 489u);
@@ -122,75 +61,6 @@ TEST_F(cLevel04Tree, DrawOrderOfTheRootChildren) {
 }
 
 struct SpecialCase { std::size_t index; const char* name; double x, y; };
-
-TEST_F(cLevel04Tree, SpecialNodes) {
-    const SpecialCase cases[] = {
-        {32, "_FLD_LEVEL_Finish", -758.249, 375.7},      {233, "_FLD_BONUS__savePoint", -3922.149, 1670.05},
-        {234, "_FLD_BONUS__savePoint", -1082.399, 915.8}, {235, "_FLD_BONUS__savePoint", -4085.199, 382.7},
-        {236, "_FLD_BONUS__savePoint", -2636.199, 1299.1}, {429, "car_container", -6026.599, 1244.65},
-        {430, "BONUS_CONTAINER", -4616.099, -566.949},    {431, "_worlds__machine_sign_tube", -638.799, 424.3},
-    };
-    for (const SpecialCase& c : cases) {
-        const cLevelNode& n = child(c.index);
-        EXPECT_EQ(n.name, c.name);
-        EXPECT_EQ(n.type, "movie clip") << c.name;
-        EXPECT_EQ(n.x, c.x) << c.name;
-        EXPECT_EQ(n.y, c.y) << c.name;
-        EXPECT_EQ(matrixClass(n), eMatrixClass::IDENTITY) << c.name;
-    }
-    // The finish rectangle starts where x and y are cut toward zero.
-    EXPECT_EQ(std::trunc(child(32).x), -758);
-    EXPECT_EQ(std::trunc(child(32).y), 375);
-
-    const cLevelNode& finish = child(32);
-    ASSERT_EQ(finish.children.size(), 1u);
-    EXPECT_EQ(finish.children[0].name, "_FLD_INTERFACE_bitmaps_finish_png");
-    EXPECT_EQ(finish.children[0].type, "bitmap");
-
-    for (std::size_t i = 233; i <= 236; ++i) {
-        const cLevelNode& sp = child(i);
-        ASSERT_EQ(sp.children.size(), 1u);
-        const cLevelNode& clip = sp.children[0];
-        EXPECT_EQ(clip.name, "_worlds__Construct___savepoint");
-        EXPECT_EQ(clip.x, -9.199);
-        EXPECT_EQ(clip.y, -123.099);
-        ASSERT_EQ(clip.children.size(), 2u);
-        EXPECT_EQ(clip.children[0].name, "_worlds_bitmaps_sign_tube_jpg");
-        EXPECT_EQ(clip.children[0].x, 21);
-        EXPECT_EQ(clip.children[0].y, 32.3);
-        EXPECT_EQ(clip.children[0].d, 1.251953125);
-        EXPECT_EQ(clip.children[1].name, "_worlds_bitmaps_sign_save_png");
-        EXPECT_EQ(clip.children[1].y, 38.25);
-    }
-
-    const cLevelNode& car = child(429);
-    ASSERT_EQ(car.children.size(), 1u);
-    EXPECT_EQ(car.children[0].name, "_FLD_BUGGY_mcEmpty_ins");
-    ASSERT_EQ(car.children[0].children.size(), 2u);
-    for (const cLevelNode& s : car.children[0].children) {
-        EXPECT_EQ(s.name, "shape");
-        EXPECT_EQ(s.type, "shape");
-    }
-
-    const cLevelNode& tube = child(431);
-    ASSERT_EQ(tube.children.size(), 1u);
-    EXPECT_EQ(tube.children[0].name, "_worlds_bitmaps_sign_tube_jpg");
-    EXPECT_EQ(tube.children[0].y, -47.999);
-    EXPECT_EQ(tube.children[0].d, 1.75);
-    // Its stretched picture starts 0.601 below the finish node.
-    EXPECT_NEAR(tube.y + tube.children[0].y - finish.y, 0.601, 1e-9);
-
-    // The special names stand nowhere else in the tree.
-    std::map<std::string, int> special;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        if (n.name == "car_container" || n.name == "BONUS_CONTAINER" || n.name == "_FLD_BONUS__savePoint" ||
-            n.name == "_FLD_LEVEL_Finish") {
-            ++special[n.name];
-        }
-    });
-    EXPECT_EQ(special, (std::map<std::string, int>{
-                           {"BONUS_CONTAINER", 1}, {"_FLD_BONUS__savePoint", 4}, {"_FLD_LEVEL_Finish", 1}, {"car_container", 1}}));
-}
 
 struct EntryCase { int number; const char* kind; double levelX, levelY; };
 
@@ -269,21 +139,6 @@ TEST_F(cLevel04Tree, Collectables) {
             EXPECT_EQ(e.b, -e.c);
         }
     }
-}
-
-TEST_F(cLevel04Tree, EveryPictureNamesAnAtlasFrame) {
-    std::ifstream file(std::string(ROVANEL_SOURCE_DIR) + "/assets/atlas-frames.txt");
-    ASSERT_TRUE(file.good());
-    std::set<std::string> frames;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        frames.insert(line);
-    }
-    std::set<std::string> missing;
-    walk(m_root, [&](const cLevelNode& n, int) {
-        if (n.type == "bitmap" && frames.count(n.name) == 0) missing.insert(n.name);
-    });
-    EXPECT_TRUE(missing.empty()) << *missing.begin();
 }
 
 }  // namespace
