@@ -123,8 +123,8 @@ const cLevelFigures FIGURES[] = {
       {435, BONUSES, 151.8, -1499.999, 65}},
      {{COIN_100, 13}, {COIN_50, 43}, {COIN_250, 4}, {"_FLD_BONUS_breakeble_b_box04c", 1},
       {"_FLD_BONUS_breakeble_b_punk01", 2}, {"_FLD_BONUS_breakeble_b_punk02", 2}},
-     65, 45, 54,
-     0x63188393b03741d6ULL},
+     65, 46, 55,
+     0x5b8c6d7541187f02ULL},
 };
 
 }  // namespace
