@@ -1,6 +1,6 @@
 #include "cLevel01.h"
 
-#include "cLevelPlayObjects.h"
+#include "cLevelSharedParts.h"
 #include "cLevelTable.h"
 
 // The tree of the second level played. Every number stands as the level holds it: positions
@@ -21,63 +21,7 @@ namespace {
 
 using namespace level_parts;
 
-// Coins and breakable boxes: each one picture, but the box whose one child is an empty clip.
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX04B_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box4b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05A_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box5a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05C_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_tmp_expl_box", MC, 36.85, 37.45, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK01_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK02_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// Terrain strips: one fill picture each, stretched by the strip's own matrix.
-
-constexpr cLevelPlacement GROUND1_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1b", BM, 0, 0, 1, 0, 0, 1},
-};
-
 // Ground decoration: dirt, sand, rock, grass and stone pictures.
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_4_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_4A_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt04a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_4B_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt04b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1840_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt01b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1841_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt02_png", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement GROUND_GRND_DESERT_4_PARTS[] = {
     {"_worlds_bitmaps_grnd_sand04_png", BM, 0, 0, 1, 0, 0, 1},
@@ -95,165 +39,17 @@ constexpr cLevelPlacement GROUND_GRND_DESERT_SYMBOL_1977_PARTS[] = {
     {"_worlds_bitmaps_grnd_sand05_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_31_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_32_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_41_PARTS[] = {
     {"_worlds_bitmaps_grnd_rock03d_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_42_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock03e_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4A_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4B_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1951_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass02b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2004_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone7_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2032_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone1_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2033_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2034_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone3_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2035_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2036_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone5_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2037_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone6_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 // Plants: trees, palms, bushes and grass tufts.
-
-constexpr cLevelPlacement PLANT_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush3a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_1_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush3b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_1_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1a_png", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement PLANT_SYMBOL_2022_PARTS[] = {
     {"_worlds_bitmaps_obj_bush2_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement PLANT_SYMBOL_2026_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass1_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2027_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2029_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2030_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass5_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2031_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass6_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2091_PARTS[] = {
-    {"_worlds_bitmaps_palm03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2092_PARTS[] = {
-    {"_worlds_bitmaps_palm01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2093_PARTS[] = {
-    {"_worlds_bitmaps_palm02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2094_PARTS[] = {
-    {"_worlds_bitmaps_tree01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1987_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn07_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1988_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1989_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1992_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn05_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1993_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn06_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// A stone with two tufts of grass, the stone drawn over them.
-
-constexpr cLevelPlacement GROUND_STONES_STONE_2_PARTS[] = {
-    {"_worlds__plant_trava_Symbol_1987", GR, 1.35, 14.85, 1, 0, 0, 1},
-    {"_worlds__plant_trava_Symbol_1988", GR, 70.3, 21.5, 1, 0, 0, 1},
-    {"_worlds__convertetBitmaps_kamen", BM, 13.85, -2.499, 1, 0, 0, 1},
-};
-
 // House pieces, then the buildings put together from them.
-
-constexpr cLevelPlacement HOME_WALL01_PARTS[] = {
-    {"_worlds_bitmaps_wall_fill00_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement HOME_WALL02_PARTS[] = {
     {"_worlds_bitmaps_wall_fill01_jpg", BM, 0, 0, 1, 0, 0, 1},
@@ -263,32 +59,12 @@ constexpr cLevelPlacement HOME_WALL02A_PARTS[] = {
     {"_worlds_bitmaps_wall_fill01a_jpg", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement HOME_WALL03_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WALL03A_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02a_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW01_PARTS[] = {
-    {"_worlds_bitmaps_wl_win01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement HOME_WINDOW02_PARTS[] = {
     {"_worlds_bitmaps_wl_win02_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement HOME_WINDOW04_PARTS[] = {
-    {"_worlds_bitmaps_wl_win04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement HOME_WINDOW05_PARTS[] = {
     {"_worlds_bitmaps_wl_win05a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW05A_PARTS[] = {
-    {"_worlds_bitmaps_wl_win05b_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement HOME_WINDOW06_PARTS[] = {
@@ -299,64 +75,8 @@ constexpr cLevelPlacement HOME_WINDOW06A_PARTS[] = {
     {"_worlds_bitmaps_wl_win06b_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement HOME_WINDOW08_PARTS[] = {
-    {"_worlds_bitmaps_wl_vent_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement HOME_DOOR01_PARTS[] = {
     {"_worlds_bitmaps_wl_door01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOOR02_PARTS[] = {
-    {"_worlds_bitmaps_wl_door02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_GATE01_PARTS[] = {
-    {"_worlds_bitmaps_wl_gates01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_BUILD_SHADOW01_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_side", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement WALLS_SYMBOL_853E_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_top", BM, 0, 24, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement WALLS_SYMBOL_853C_1_PARTS[] = {
-    {"_worlds__convertetBitmaps_concStolb", BM, 240, 29.5, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement WALLS_SYMBOL_853_FUNDAMENT_PARTS[] = {
-    {"_worlds__convertetBitmaps_cement_block", BM, 1, 24, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_GARAG_1_PARTS[] = {
-    {"_worlds__HOME_wall01", MC, 253.9, 9, 1, 0, 0, 1},
-    {"_worlds__HOME_wall01", MC, 509.9, 9, 1, 0, 0, 1},
-    {"_worlds__HOME_wall01", MC, -0.849, 9, 1, 0, 0, 1},
-    {"_worlds__Walls_Symbol_853e", GR, -0.849, -23.999, 1, 0, 0, 1},
-    {"_worlds__Walls_Symbol_853e", GR, 253.9, -23.999, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 733.15, 2.85, 1.4208831787109375, 0, 0, 1.1956787109375},
-    {"_worlds__Walls_Symbol_853e", GR, 478.85, -23.999, 1, 0, 0, 1},
-    {"_worlds__HOME_gate01", MC, 233.6, 45.7, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 17, 36.9, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 509, 36.9, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOM_1_PARTS[] = {
-    {"_worlds__HOME_wall03a", MC, 0.15, 264.1, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03", MC, 0.3, 9.05, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 41.4, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 128.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 361.35, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 272.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 43.55, 292.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 131.5, 291, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 369, 290.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window05a", MC, 262.1, 307.5, 1, 0, 0, 1},
-    {"_worlds__HOME_door02", MC, 262.35, 368.5, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 479.5, 8.05, 1.4269256591796875, 0, 0, 2.3370361328125},
 };
 
 constexpr cLevelPlacement TMP_WALL_PARTS[] = {
@@ -366,79 +86,11 @@ constexpr cLevelPlacement TMP_WALL_PARTS[] = {
 
 // Construction props: fences, pipes, boxes, barrels, pallets and planks.
 
-constexpr cLevelPlacement CONSTRUCT_ZABOR_SYMBOL_934_PARTS[] = {
-    {"_worlds_bitmaps_fence03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_ZABOR_SYMBOL_932_ES_PARTS[] = {
-    {"_worlds__convertetBitmaps_setka", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement CONSTRUCT_SYMBOL_850_PARTS[] = {
     {"_worlds_bitmaps_tube01_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2013_PARTS[] = {
-    {"_worlds_bitmaps_obj_box2a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2014_PARTS[] = {
-    {"_worlds_bitmaps_obj_box2b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2015_PARTS[] = {
-    {"_worlds_bitmaps_obj_box2c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2016_PARTS[] = {
-    {"_worlds_bitmaps_obj_box3a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2017_PARTS[] = {
-    {"_worlds_bitmaps_obj_box3b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2018_PARTS[] = {
-    {"_worlds_bitmaps_obj_box3c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BARRELS_SYMBOL_2006_PARTS[] = {
-    {"_worlds_bitmaps_obj_barrel2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BARRELS_SYMBOL_2009_PARTS[] = {
-    {"_worlds_bitmaps_obj_barrel5_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_828_PARTS[] = {
-    {"_worlds_bitmaps_conc_plane02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_829_PARTS[] = {
-    {"_worlds_bitmaps_conc_plane03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_838_PARTS[] = {
-    {"_worlds_bitmaps_pallet01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_840_PARTS[] = {
-    {"_worlds_bitmaps_pallet03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_841_PARTS[] = {
-    {"_worlds_bitmaps_pallet04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 // Machines.
-
-constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2110_PARTS[] = {
-    {"_worlds_bitmaps_car01a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2117_PARTS[] = {
-    {"_worlds_bitmaps_car02c_png", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement MACHINE_TRUCK_SYMBOL_2233_PARTS[] = {
     {"_worlds__machine_Truck__worlds_bitmaps_truck06_png", BM, 0, 0, 1, 0, 0, 1},
@@ -450,10 +102,6 @@ constexpr cLevelPlacement MACHINE_WATERTOWER01_PARTS[] = {
 
 constexpr cLevelPlacement MACHINE_WATERTOWER02_PARTS[] = {
     {"_worlds_bitmaps_watertower2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_SIGN_TUBE_PARTS[] = {
-    {"_worlds_bitmaps_sign_tube_jpg", BM, 0, -47.999, 1, 0, 0, 1.75},
 };
 
 // The 69 entries of the bonus container in bonus order; the punk02 box turned by 30 degrees.
@@ -1057,114 +705,24 @@ constexpr cLevelPlacement LEVEL01_PARTS[] = {
 };
 
 constexpr cLevelComposition COMPOSITIONS[] = {
-    {"_FLD_LEVEL_Finish", LEVEL_FINISH_PARTS},
-    {"_worlds__Construct___savepoint", CONSTRUCT_SAVEPOINT_PARTS},
-    {"_FLD_BONUS__savePoint", BONUS_SAVEPOINT_PARTS},
-    {"_FLD_BUGGY_mcEmpty_ins", BUGGY_MCEMPTY_INS_PARTS},
-    {"car_container", CAR_CONTAINER_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus1", BONUS_NEW_BONUSES_BONUS1_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus2", BONUS_NEW_BONUSES_BONUS2_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus3", BONUS_NEW_BONUSES_BONUS3_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus4", BONUS_NEW_BONUSES_BONUS4_PARTS},
-    {"_FLD_BONUS_breakeble_b_box04b", BONUS_BREAKEBLE_B_BOX04B_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05a", BONUS_BREAKEBLE_B_BOX05A_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05c", BONUS_BREAKEBLE_B_BOX05C_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk01", BONUS_BREAKEBLE_B_PUNK01_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk02", BONUS_BREAKEBLE_B_PUNK02_PARTS},
-    {"_worlds_ground1", GROUND1_PARTS},
-    {"_worlds_ground1a", GROUND1A_PARTS},
-    {"_worlds_ground1b", GROUND1B_PARTS},
-    {"_worlds__Ground__grnd_dirt_4", GROUND_GRND_DIRT_4_PARTS},
-    {"_worlds__Ground__grnd_dirt_4a", GROUND_GRND_DIRT_4A_PARTS},
-    {"_worlds__Ground__grnd_dirt_4b", GROUND_GRND_DIRT_4B_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1840", GROUND_GRND_DIRT_SYMBOL_1840_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1841", GROUND_GRND_DIRT_SYMBOL_1841_PARTS},
     {"_worlds__Ground__grnd_desert_4", GROUND_GRND_DESERT_4_PARTS},
     {"_worlds__Ground__grnd_desert_Symbol_1964", GROUND_GRND_DESERT_SYMBOL_1964_PARTS},
     {"_worlds__Ground__grnd_desert_Symbol_1972", GROUND_GRND_DESERT_SYMBOL_1972_PARTS},
     {"_worlds__Ground__grnd_desert_Symbol_1977", GROUND_GRND_DESERT_SYMBOL_1977_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_31", GROUND_GRND_ROCK_SYMBOL_31_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_32", GROUND_GRND_ROCK_SYMBOL_32_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_41", GROUND_GRND_ROCK_SYMBOL_41_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_42", GROUND_GRND_ROCK_SYMBOL_42_PARTS},
-    {"_worlds__Ground__grnd_plant_4", GROUND_GRND_PLANT_4_PARTS},
-    {"_worlds__Ground__grnd_plant_4a", GROUND_GRND_PLANT_4A_PARTS},
-    {"_worlds__Ground__grnd_plant_4b", GROUND_GRND_PLANT_4B_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1951", GROUND_GRND_PLANT_SYMBOL_1951_PARTS},
-    {"_worlds__Ground__stones_Symbol_2004", GROUND_STONES_SYMBOL_2004_PARTS},
-    {"_worlds__Ground__stones_Symbol_2032", GROUND_STONES_SYMBOL_2032_PARTS},
-    {"_worlds__Ground__stones_Symbol_2033", GROUND_STONES_SYMBOL_2033_PARTS},
-    {"_worlds__Ground__stones_Symbol_2034", GROUND_STONES_SYMBOL_2034_PARTS},
-    {"_worlds__Ground__stones_Symbol_2035", GROUND_STONES_SYMBOL_2035_PARTS},
-    {"_worlds__Ground__stones_Symbol_2036", GROUND_STONES_SYMBOL_2036_PARTS},
-    {"_worlds__Ground__stones_Symbol_2037", GROUND_STONES_SYMBOL_2037_PARTS},
-    {"_worlds__plant_3", PLANT_3_PARTS},
-    {"_worlds__plant_2", PLANT_2_PARTS},
-    {"_worlds__plant_1", PLANT_1_PARTS},
-    {"_worlds__plant_S_1", PLANT_S_1_PARTS},
-    {"_worlds__plant_S_2", PLANT_S_2_PARTS},
-    {"_worlds__plant_S_3", PLANT_S_3_PARTS},
     {"_worlds__plant_Symbol_2022", PLANT_SYMBOL_2022_PARTS},
-    {"_worlds__plant_Symbol_2026", PLANT_SYMBOL_2026_PARTS},
-    {"_worlds__plant_Symbol_2027", PLANT_SYMBOL_2027_PARTS},
-    {"_worlds__plant_Symbol_2029", PLANT_SYMBOL_2029_PARTS},
-    {"_worlds__plant_Symbol_2030", PLANT_SYMBOL_2030_PARTS},
-    {"_worlds__plant_Symbol_2031", PLANT_SYMBOL_2031_PARTS},
-    {"_worlds__plant_derevo_Symbol_2091", PLANT_DEREVO_SYMBOL_2091_PARTS},
-    {"_worlds__plant_derevo_Symbol_2092", PLANT_DEREVO_SYMBOL_2092_PARTS},
-    {"_worlds__plant_derevo_Symbol_2093", PLANT_DEREVO_SYMBOL_2093_PARTS},
-    {"_worlds__plant_derevo_Symbol_2094", PLANT_DEREVO_SYMBOL_2094_PARTS},
-    {"_worlds__plant_trava_Symbol_1987", PLANT_TRAVA_SYMBOL_1987_PARTS},
-    {"_worlds__plant_trava_Symbol_1988", PLANT_TRAVA_SYMBOL_1988_PARTS},
-    {"_worlds__plant_trava_Symbol_1989", PLANT_TRAVA_SYMBOL_1989_PARTS},
-    {"_worlds__plant_trava_Symbol_1992", PLANT_TRAVA_SYMBOL_1992_PARTS},
-    {"_worlds__plant_trava_Symbol_1993", PLANT_TRAVA_SYMBOL_1993_PARTS},
-    {"_worlds__Ground__stones_Stone_2", GROUND_STONES_STONE_2_PARTS},
-    {"_worlds__HOME_wall01", HOME_WALL01_PARTS},
     {"_worlds__HOME_wall02", HOME_WALL02_PARTS},
     {"_worlds__HOME_wall02a", HOME_WALL02A_PARTS},
-    {"_worlds__HOME_wall03", HOME_WALL03_PARTS},
-    {"_worlds__HOME_wall03a", HOME_WALL03A_PARTS},
-    {"_worlds__HOME_window01", HOME_WINDOW01_PARTS},
     {"_worlds__HOME_window02", HOME_WINDOW02_PARTS},
-    {"_worlds__HOME_window04", HOME_WINDOW04_PARTS},
     {"_worlds__HOME_window05", HOME_WINDOW05_PARTS},
-    {"_worlds__HOME_window05a", HOME_WINDOW05A_PARTS},
     {"_worlds__HOME_window06", HOME_WINDOW06_PARTS},
     {"_worlds__HOME_window06a", HOME_WINDOW06A_PARTS},
-    {"_worlds__HOME_window08", HOME_WINDOW08_PARTS},
     {"_worlds__HOME_door01", HOME_DOOR01_PARTS},
-    {"_worlds__HOME_door02", HOME_DOOR02_PARTS},
-    {"_worlds__HOME_gate01", HOME_GATE01_PARTS},
-    {"_worlds__HOME_build_shadow01", HOME_BUILD_SHADOW01_PARTS},
-    {"_worlds__Walls_Symbol_853e", WALLS_SYMBOL_853E_PARTS},
-    {"_worlds__Walls_Symbol_853c_1", WALLS_SYMBOL_853C_1_PARTS},
-    {"_worlds__Walls_Symbol_853_fundament", WALLS_SYMBOL_853_FUNDAMENT_PARTS},
-    {"_worlds__HOME__GARAG_1", HOME_GARAG_1_PARTS},
-    {"_worlds__HOME__DOM_1", HOME_DOM_1_PARTS},
     {"_worlds_tmp_wall", TMP_WALL_PARTS},
-    {"_worlds__Construct__Zabor_Symbol_934", CONSTRUCT_ZABOR_SYMBOL_934_PARTS},
-    {"_worlds__Construct__Zabor_Symbol_932_\xd1\x81", CONSTRUCT_ZABOR_SYMBOL_932_ES_PARTS},
     {"_worlds__Construct_Symbol_850", CONSTRUCT_SYMBOL_850_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2013", CONSTRUCT_BOXES_SYMBOL_2013_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2014", CONSTRUCT_BOXES_SYMBOL_2014_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2015", CONSTRUCT_BOXES_SYMBOL_2015_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2016", CONSTRUCT_BOXES_SYMBOL_2016_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2017", CONSTRUCT_BOXES_SYMBOL_2017_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2018", CONSTRUCT_BOXES_SYMBOL_2018_PARTS},
-    {"_worlds__Construct__barrels_Symbol_2006", CONSTRUCT_BARRELS_SYMBOL_2006_PARTS},
-    {"_worlds__Construct__barrels_Symbol_2009", CONSTRUCT_BARRELS_SYMBOL_2009_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_828", CONSTRUCT_PALKI_LESTNICA_SYMBOL_828_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_829", CONSTRUCT_PALKI_LESTNICA_SYMBOL_829_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_838", CONSTRUCT_PALKI_LESTNICA_SYMBOL_838_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_840", CONSTRUCT_PALKI_LESTNICA_SYMBOL_840_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_841", CONSTRUCT_PALKI_LESTNICA_SYMBOL_841_PARTS},
-    {"_worlds__machine_Car_Symbol_2110", MACHINE_CAR_SYMBOL_2110_PARTS},
-    {"_worlds__machine_Car_Symbol_2117", MACHINE_CAR_SYMBOL_2117_PARTS},
     {"_worlds__machine_Truck_Symbol_2233", MACHINE_TRUCK_SYMBOL_2233_PARTS},
     {"_worlds__machine_watertower01", MACHINE_WATERTOWER01_PARTS},
     {"_worlds__machine_watertower02", MACHINE_WATERTOWER02_PARTS},
-    {"_worlds__machine_sign_tube", MACHINE_SIGN_TUBE_PARTS},
     {"BONUS_CONTAINER", BONUS_CONTAINER_PARTS},
     {"level01", LEVEL01_PARTS},
 };
@@ -1174,4 +732,4 @@ constexpr cLevelPlacement ROOT = {"level01", MC, 0, 0, 0, 0, 0, 0};
 
 }  // namespace
 
-cLevelNode cLevel01::getLevelDescription() { return cLevelTable(COMPOSITIONS).expand(ROOT); }
+cLevelNode cLevel01::getLevelDescription() { return cLevelTable(COMPOSITIONS, SHARED_COMPOSITIONS).expand(ROOT); }

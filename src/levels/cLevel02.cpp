@@ -1,6 +1,6 @@
 #include "cLevel02.h"
 
-#include "cLevelPlayObjects.h"
+#include "cLevelSharedParts.h"
 #include "cLevelTable.h"
 
 // The tree of the third level played. Every number stands as the level holds it: positions
@@ -16,103 +16,10 @@ namespace {
 
 using namespace level_parts;
 
-// Compositions: what every clip of a name holds, given once (the play objects every level
-// shares are in cLevelPlayObjects.h).
-
-// Coins and breakable boxes: each one picture, or (box05c) an empty clip and nothing to see;
-// `_FLD_BONUS_breakeble_tmp_tmp_expl_box` has no composition and so no children.
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX04B_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box4b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05A_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box5a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05B_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box5b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05C_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_tmp_expl_box", MC, 36.85, 37.45, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK01_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK02_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// Terrain strips: one fill picture each, stretched by the strip's own matrix.
-
-constexpr cLevelPlacement GROUND1_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1b", BM, 0, 0, 1, 0, 0, 1},
-};
+// Compositions: what every clip of a name holds, given once (the play objects and the compositions
+// several levels share are in cLevelSharedParts.h).
 
 // Ground decoration.
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1953_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass03a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_4_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1951_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass02b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4A_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4B_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1944_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass07a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_32_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1947_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass01a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1949_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_31_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2004_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone7_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2035_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone4_png", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2046_PARTS[] = {
     {"_worlds_bitmaps_wood08_png", BM, 0, 0, 1, 0, 0, 1},
@@ -120,14 +27,6 @@ constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2046_PARTS[] = {
 
 constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2039_PARTS[] = {
     {"_worlds_bitmaps_wood01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2034_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone3_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2040_PARTS[] = {
-    {"_worlds_bitmaps_wood02_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement GROUND_BETON_4B_PARTS[] = {
@@ -138,210 +37,15 @@ constexpr cLevelPlacement GROUND_BETON_4A_PARTS[] = {
     {"_worlds_bitmaps_grnd_conc04a_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2032_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone1_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_BETON_SYMBOL_799_PARTS[] = {
     {"_worlds_bitmaps_grnd_conc07a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_BETON_SYMBOL_783_PARTS[] = {
-    {"_worlds_bitmaps_grnd_conc01a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_BETON_4_PARTS[] = {
-    {"_worlds_bitmaps_grnd_conc04_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1844_PARTS[] = {
     {"_worlds_bitmaps_grnd_dirt03_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1960_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass06_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// Plants: trees, palms, bushes and grass tufts.
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2094_PARTS[] = {
-    {"_worlds_bitmaps_tree01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2092_PARTS[] = {
-    {"_worlds_bitmaps_palm01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2091_PARTS[] = {
-    {"_worlds_bitmaps_palm03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2093_PARTS[] = {
-    {"_worlds_bitmaps_palm02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush3a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_1_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush3b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1993_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn06_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1987_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn07_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1988_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1989_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2026_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass1_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2027_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2028_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass3_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2029_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2030_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass5_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// The two stones that carry grass tufts.
-
-constexpr cLevelPlacement GROUND_STONES_STONE_1_PARTS[] = {
-    {"_worlds__convertetBitmaps_kamen2", BM, 0, 1.75, 1, 0, 0, 1},
-    {"_worlds__plant_trava_Symbol_1993", GR, -15.999, 7, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_STONE_2_PARTS[] = {
-    {"_worlds__plant_trava_Symbol_1987", GR, 1.35, 14.85, 1, 0, 0, 1},
-    {"_worlds__plant_trava_Symbol_1988", GR, 70.3, 21.5, 1, 0, 0, 1},
-    {"_worlds__convertetBitmaps_kamen", BM, 13.85, -2.499, 1, 0, 0, 1},
-};
-
-// House parts, then the two houses built from them.
-
-constexpr cLevelPlacement HOME_WALL03_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WALL03A_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02a_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW04_PARTS[] = {
-    {"_worlds_bitmaps_wl_win04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW01_PARTS[] = {
-    {"_worlds_bitmaps_wl_win01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW05A_PARTS[] = {
-    {"_worlds_bitmaps_wl_win05b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOOR02_PARTS[] = {
-    {"_worlds_bitmaps_wl_door02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW08_PARTS[] = {
-    {"_worlds_bitmaps_wl_vent_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_BUILD_SHADOW01_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_side", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOM_1_PARTS[] = {
-    {"_worlds__HOME_wall03a", MC, 0.15, 264.1, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03", MC, 0.3, 9.05, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 41.4, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 128.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 361.35, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 272.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 43.55, 292.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 131.5, 291, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 369, 290.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window05a", MC, 262.1, 307.5, 1, 0, 0, 1},
-    {"_worlds__HOME_door02", MC, 262.35, 368.5, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 479.5, 8.05, 1.4269256591796875, 0, 0, 2.3370361328125},
-};
-
-constexpr cLevelPlacement HOME_DOM_2_PARTS[] = {
-    {"_worlds__HOME_wall03a", MC, 0.05, 255.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 37.45, 450.1, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03", MC, 0, 0.05, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 39.9, 75.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 117.9, 75.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 331.85, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 411.85, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 250.35, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 43.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 120.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 256.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 336.05, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 414.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03a", MC, 511.2, 255.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 396.45, 450.1, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03", MC, 511.15, 0.05, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 737.45, 450.1, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 991.05, 0, 1.4269256591796875, 0, 0, 2.3370361328125},
-    {"_worlds__HOME_window04", MC, 575.85, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 655.85, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 494.35, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 500.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 580.05, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 658.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 786.85, 75.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 864.85, 75.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 790.5, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 867.5, 282.55, 1, 0, 0, 1},
-};
-
 // Walls: cement blocks, wall tops, concrete posts and brick details.
-
-constexpr cLevelPlacement WALLS_SYMBOL_853_FUNDAMENT_PARTS[] = {
-    {"_worlds__convertetBitmaps_cement_block", BM, 1, 24, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement WALLS_SYMBOL_853E_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_top", BM, 0, 24, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement WALLS_SYMBOL_853C_1_PARTS[] = {
-    {"_worlds__convertetBitmaps_concStolb", BM, 240, 29.5, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement WALLS_SYMBOL_852_A_FUND_PARTS[] = {
     {"_worlds__convertetBitmaps_brickdet01", BM, 0, 29.25, 1, 0, 0, 1},
@@ -353,16 +57,8 @@ constexpr cLevelPlacement WALLS_SYMBOL_852_D_PARTS[] = {
 
 // Constructions: tubes, stairs, pallets, boxes, barrels and the fence panel.
 
-constexpr cLevelPlacement CONSTRUCT_SYMBOL_851_A_PARTS[] = {
-    {"_worlds__convertetBitmaps_tube01", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_845_PARTS[] = {
     {"_worlds_bitmaps_stairs02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_838_PARTS[] = {
-    {"_worlds_bitmaps_pallet01_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2011_PARTS[] = {
@@ -373,19 +69,7 @@ constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2012_PARTS[] = {
     {"_worlds_bitmaps_obj_box1c_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement CONSTRUCT_BARRELS_SYMBOL_2009_PARTS[] = {
-    {"_worlds_bitmaps_obj_barrel5_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_ZABOR_SYMBOL_932_ES_PARTS[] = {
-    {"_worlds__convertetBitmaps_setka", BM, 0, 0, 1, 0, 0, 1},
-};
-
 // Parked cars and the sign post beside the finish.
-
-constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2117_PARTS[] = {
-    {"_worlds_bitmaps_car02c_png", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2124_PARTS[] = {
     {"_worlds_bitmaps_car03e_png", BM, 0, 0, 1, 0, 0, 1},
@@ -393,14 +77,6 @@ constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2124_PARTS[] = {
 
 constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2125_PARTS[] = {
     {"_worlds_bitmaps_car04a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2127_PARTS[] = {
-    {"_worlds_bitmaps_car04c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_SIGN_TUBE_PARTS[] = {
-    {"_worlds_bitmaps_sign_tube_jpg", BM, 0, -47.999, 1, 0, 0, 1.75},
 };
 
 // The 55 collectables in tree order (coins and boxes inside the bonus container).
@@ -859,96 +535,19 @@ constexpr cLevelPlacement LEVEL02_PARTS[] = {
 };
 
 constexpr cLevelComposition COMPOSITIONS[] = {
-    {"_FLD_LEVEL_Finish", LEVEL_FINISH_PARTS},
-    {"_worlds__Construct___savepoint", CONSTRUCT_SAVEPOINT_PARTS},
-    {"_FLD_BONUS__savePoint", BONUS_SAVEPOINT_PARTS},
-    {"_FLD_BUGGY_mcEmpty_ins", BUGGY_MCEMPTY_INS_PARTS},
-    {"car_container", CAR_CONTAINER_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus1", BONUS_NEW_BONUSES_BONUS1_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus2", BONUS_NEW_BONUSES_BONUS2_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus3", BONUS_NEW_BONUSES_BONUS3_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus4", BONUS_NEW_BONUSES_BONUS4_PARTS},
-    {"_FLD_BONUS_breakeble_b_box04b", BONUS_BREAKEBLE_B_BOX04B_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05a", BONUS_BREAKEBLE_B_BOX05A_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05b", BONUS_BREAKEBLE_B_BOX05B_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05c", BONUS_BREAKEBLE_B_BOX05C_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk01", BONUS_BREAKEBLE_B_PUNK01_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk02", BONUS_BREAKEBLE_B_PUNK02_PARTS},
-    {"_worlds_ground1", GROUND1_PARTS},
-    {"_worlds_ground1a", GROUND1A_PARTS},
-    {"_worlds_ground1b", GROUND1B_PARTS},
-    {"_worlds__Ground__grnd_plant_4", GROUND_GRND_PLANT_4_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1953", GROUND_GRND_PLANT_SYMBOL_1953_PARTS},
-    {"_worlds__Ground__grnd_dirt_4", GROUND_GRND_DIRT_4_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1951", GROUND_GRND_PLANT_SYMBOL_1951_PARTS},
-    {"_worlds__Ground__grnd_plant_4a", GROUND_GRND_PLANT_4A_PARTS},
-    {"_worlds__Ground__grnd_plant_4b", GROUND_GRND_PLANT_4B_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1944", GROUND_GRND_PLANT_SYMBOL_1944_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_32", GROUND_GRND_ROCK_SYMBOL_32_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1947", GROUND_GRND_PLANT_SYMBOL_1947_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1949", GROUND_GRND_PLANT_SYMBOL_1949_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_31", GROUND_GRND_ROCK_SYMBOL_31_PARTS},
-    {"_worlds__Ground__stones_Symbol_2004", GROUND_STONES_SYMBOL_2004_PARTS},
-    {"_worlds__Ground__stones_Symbol_2035", GROUND_STONES_SYMBOL_2035_PARTS},
     {"_worlds__Ground__wood_Symbol_2046", GROUND_WOOD_SYMBOL_2046_PARTS},
     {"_worlds__Ground__wood_Symbol_2039", GROUND_WOOD_SYMBOL_2039_PARTS},
-    {"_worlds__Ground__stones_Symbol_2034", GROUND_STONES_SYMBOL_2034_PARTS},
-    {"_worlds__Ground__wood_Symbol_2040", GROUND_WOOD_SYMBOL_2040_PARTS},
     {"_worlds__Ground__Beton_4b", GROUND_BETON_4B_PARTS},
     {"_worlds__Ground__Beton_4a", GROUND_BETON_4A_PARTS},
-    {"_worlds__Ground__stones_Symbol_2032", GROUND_STONES_SYMBOL_2032_PARTS},
     {"_worlds__Ground__Beton_Symbol_799", GROUND_BETON_SYMBOL_799_PARTS},
-    {"_worlds__Ground__Beton_Symbol_783", GROUND_BETON_SYMBOL_783_PARTS},
-    {"_worlds__Ground__Beton_4", GROUND_BETON_4_PARTS},
     {"_worlds__Ground__grnd_dirt_Symbol_1844", GROUND_GRND_DIRT_SYMBOL_1844_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1960", GROUND_GRND_PLANT_SYMBOL_1960_PARTS},
-    {"_worlds__plant_derevo_Symbol_2094", PLANT_DEREVO_SYMBOL_2094_PARTS},
-    {"_worlds__plant_derevo_Symbol_2092", PLANT_DEREVO_SYMBOL_2092_PARTS},
-    {"_worlds__plant_derevo_Symbol_2091", PLANT_DEREVO_SYMBOL_2091_PARTS},
-    {"_worlds__plant_derevo_Symbol_2093", PLANT_DEREVO_SYMBOL_2093_PARTS},
-    {"_worlds__plant_3", PLANT_3_PARTS},
-    {"_worlds__plant_2", PLANT_2_PARTS},
-    {"_worlds__plant_1", PLANT_1_PARTS},
-    {"_worlds__plant_S_3", PLANT_S_3_PARTS},
-    {"_worlds__plant_S_2", PLANT_S_2_PARTS},
-    {"_worlds__plant_trava_Symbol_1993", PLANT_TRAVA_SYMBOL_1993_PARTS},
-    {"_worlds__plant_trava_Symbol_1987", PLANT_TRAVA_SYMBOL_1987_PARTS},
-    {"_worlds__plant_trava_Symbol_1988", PLANT_TRAVA_SYMBOL_1988_PARTS},
-    {"_worlds__plant_trava_Symbol_1989", PLANT_TRAVA_SYMBOL_1989_PARTS},
-    {"_worlds__plant_Symbol_2026", PLANT_SYMBOL_2026_PARTS},
-    {"_worlds__plant_Symbol_2027", PLANT_SYMBOL_2027_PARTS},
-    {"_worlds__plant_Symbol_2028", PLANT_SYMBOL_2028_PARTS},
-    {"_worlds__plant_Symbol_2029", PLANT_SYMBOL_2029_PARTS},
-    {"_worlds__plant_Symbol_2030", PLANT_SYMBOL_2030_PARTS},
-    {"_worlds__Ground__stones_Stone_1", GROUND_STONES_STONE_1_PARTS},
-    {"_worlds__Ground__stones_Stone_2", GROUND_STONES_STONE_2_PARTS},
-    {"_worlds__HOME_wall03", HOME_WALL03_PARTS},
-    {"_worlds__HOME_wall03a", HOME_WALL03A_PARTS},
-    {"_worlds__HOME_window04", HOME_WINDOW04_PARTS},
-    {"_worlds__HOME_window01", HOME_WINDOW01_PARTS},
-    {"_worlds__HOME_window05a", HOME_WINDOW05A_PARTS},
-    {"_worlds__HOME_door02", HOME_DOOR02_PARTS},
-    {"_worlds__HOME_window08", HOME_WINDOW08_PARTS},
-    {"_worlds__HOME_build_shadow01", HOME_BUILD_SHADOW01_PARTS},
-    {"_worlds__HOME__DOM_1", HOME_DOM_1_PARTS},
-    {"_worlds__HOME_DOM_2", HOME_DOM_2_PARTS},
-    {"_worlds__Walls_Symbol_853_fundament", WALLS_SYMBOL_853_FUNDAMENT_PARTS},
-    {"_worlds__Walls_Symbol_853e", WALLS_SYMBOL_853E_PARTS},
-    {"_worlds__Walls_Symbol_853c_1", WALLS_SYMBOL_853C_1_PARTS},
     {"_worlds__Walls_Symbol_852_a_fund", WALLS_SYMBOL_852_A_FUND_PARTS},
     {"_worlds__Walls_Symbol_852_d", WALLS_SYMBOL_852_D_PARTS},
-    {"_worlds__Construct_Symbol_851_a", CONSTRUCT_SYMBOL_851_A_PARTS},
     {"_worlds__Construct__Palki_lestnica_Symbol_845", CONSTRUCT_PALKI_LESTNICA_SYMBOL_845_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_838", CONSTRUCT_PALKI_LESTNICA_SYMBOL_838_PARTS},
     {"_worlds__Construct__boxes_Symbol_2011", CONSTRUCT_BOXES_SYMBOL_2011_PARTS},
     {"_worlds__Construct__boxes_Symbol_2012", CONSTRUCT_BOXES_SYMBOL_2012_PARTS},
-    {"_worlds__Construct__barrels_Symbol_2009", CONSTRUCT_BARRELS_SYMBOL_2009_PARTS},
-    {"_worlds__Construct__Zabor_Symbol_932_\xd1\x81", CONSTRUCT_ZABOR_SYMBOL_932_ES_PARTS},
-    {"_worlds__machine_Car_Symbol_2117", MACHINE_CAR_SYMBOL_2117_PARTS},
     {"_worlds__machine_Car_Symbol_2124", MACHINE_CAR_SYMBOL_2124_PARTS},
     {"_worlds__machine_Car_Symbol_2125", MACHINE_CAR_SYMBOL_2125_PARTS},
-    {"_worlds__machine_Car_Symbol_2127", MACHINE_CAR_SYMBOL_2127_PARTS},
-    {"_worlds__machine_sign_tube", MACHINE_SIGN_TUBE_PARTS},
     {"BONUS_CONTAINER", BONUS_CONTAINER_PARTS},
     {"level02", LEVEL02_PARTS},
 };
@@ -958,4 +557,4 @@ constexpr cLevelPlacement ROOT = {"level02", MC, 0, 0, 0, 0, 0, 0};
 
 }  // namespace
 
-cLevelNode cLevel02::getLevelDescription() { return cLevelTable(COMPOSITIONS).expand(ROOT); }
+cLevelNode cLevel02::getLevelDescription() { return cLevelTable(COMPOSITIONS, SHARED_COMPOSITIONS).expand(ROOT); }

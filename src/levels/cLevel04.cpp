@@ -1,6 +1,6 @@
 #include "cLevel04.h"
 
-#include "cLevelPlayObjects.h"
+#include "cLevelSharedParts.h"
 #include "cLevelTable.h"
 
 // The tree of the fifth level played. Every number stands as the level holds it: positions are
@@ -17,75 +17,13 @@ namespace {
 
 using namespace level_parts;
 
-// Compositions: what every clip of a name holds, given once. The sign post at the finish (the
-// play objects every level shares are in cLevelPlayObjects.h).
-
-constexpr cLevelPlacement MACHINE_SIGN_TUBE_PARTS[] = {
-    {"_worlds_bitmaps_sign_tube_jpg", BM, 0, -47.999, 1, 0, 0, 1.75},
-};
+// Compositions: what every clip of a name holds, given once (the play objects and the compositions
+// several levels share are in cLevelSharedParts.h).
 
 // Coins and breakable boxes: each one picture. The box04a boxes show the box4b picture.
 
 constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX04A_PARTS[] = {
     {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box4b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05A_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box5a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05B_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box5b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK01_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK02_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// Terrain strips: one fill picture each, stretched by the strip's own matrix.
-
-constexpr cLevelPlacement GROUND1_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1b", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1C_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1c", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1D_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1d", BM, 1.3, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2b", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2C_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2c", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2D_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2d", BM, 0, 0, 1, 0, 0, 1},
 };
 
 // Ground decoration.
@@ -230,94 +168,14 @@ constexpr cLevelPlacement GROUND_ROCK_SYMBOL_41_PARTS[] = {
     {"_worlds_bitmaps_grnd_rock03d_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2004_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone7_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2032_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone1_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2033_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2034_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone3_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2035_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2036_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone5_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2037_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone6_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2038_PARTS[] = {
     {"_worlds_bitmaps_wood09_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2040_PARTS[] = {
-    {"_worlds_bitmaps_wood02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 // Plants.
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2094_PARTS[] = {
-    {"_worlds_bitmaps_tree01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush3a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_1_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush3b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2026_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass1_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2027_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2028_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass3_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2030_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass5_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2031_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass6_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1987_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn07_png", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1990_PARTS[] = {
     {"_worlds_bitmaps_grass_dn03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1992_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn05_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1993_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn06_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement PLANT_VETKI_SYMBOL_1996_PARTS[] = {
@@ -344,77 +202,10 @@ constexpr cLevelPlacement PLANT_VETKI_SYMBOL_2003_PARTS[] = {
     {"_worlds_bitmaps_lian09_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-// The house and its parts.
-
-constexpr cLevelPlacement HOME_WALL03_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WALL03A_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02a_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW01_PARTS[] = {
-    {"_worlds_bitmaps_wl_win01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW04_PARTS[] = {
-    {"_worlds_bitmaps_wl_win04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW05A_PARTS[] = {
-    {"_worlds_bitmaps_wl_win05b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOOR02_PARTS[] = {
-    {"_worlds_bitmaps_wl_door02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_BUILD_SHADOW01_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_side", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOM_1_PARTS[] = {
-    {"_worlds__HOME_wall03a", MC, 0.15, 264.1, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03", MC, 0.3, 9.05, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 41.4, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 128.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 361.35, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 272.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 43.55, 292.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 131.5, 291, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 369, 290.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window05a", MC, 262.1, 307.5, 1, 0, 0, 1},
-    {"_worlds__HOME_door02", MC, 262.35, 368.5, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 479.5, 8.05, 1.4269256591796875, 0, 0, 2.3370361328125},
-};
-
 // Shades, and the sign posts with their two parts.
-
-constexpr cLevelPlacement TMP_BLACK_HALF_PARTS[] = {
-    {"_worlds__convertetBitmaps_fadeHalfCircle", BM, -127.999, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement TMP_BLACK_PARTS[] = {
     {"_worlds__convertetBitmaps_fadeCircle", BM, -127.999, -127.999, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_FIISH_TUBE_PARTS[] = {
-    {"_worlds_Back_sign_tube_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_SIGN_PARTS[] = {
-    {"_worlds_Back_sign4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_20_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, 8.6, 32.05, -0.86602783203125, -0.5, 0.5, -0.86602783203125},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_21_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, -32.549, -5.749, 0.8183441162109375, -0.5742645263671875, 0.5742645263671875, 0.8183441162109375},
 };
 
 // The 67 collectables in bonus order (coins and boxes inside the bonus container).
@@ -1041,31 +832,7 @@ constexpr cLevelPlacement LEVEL04_PARTS[] = {
 };
 
 constexpr cLevelComposition COMPOSITIONS[] = {
-    {"_FLD_LEVEL_Finish", LEVEL_FINISH_PARTS},
-    {"_worlds__Construct___savepoint", CONSTRUCT_SAVEPOINT_PARTS},
-    {"_FLD_BONUS__savePoint", BONUS_SAVEPOINT_PARTS},
-    {"_FLD_BUGGY_mcEmpty_ins", BUGGY_MCEMPTY_INS_PARTS},
-    {"car_container", CAR_CONTAINER_PARTS},
-    {"_worlds__machine_sign_tube", MACHINE_SIGN_TUBE_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus1", BONUS_NEW_BONUSES_BONUS1_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus2", BONUS_NEW_BONUSES_BONUS2_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus3", BONUS_NEW_BONUSES_BONUS3_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus4", BONUS_NEW_BONUSES_BONUS4_PARTS},
     {"_FLD_BONUS_breakeble_b_box04a", BONUS_BREAKEBLE_B_BOX04A_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05a", BONUS_BREAKEBLE_B_BOX05A_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05b", BONUS_BREAKEBLE_B_BOX05B_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk01", BONUS_BREAKEBLE_B_PUNK01_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk02", BONUS_BREAKEBLE_B_PUNK02_PARTS},
-    {"_worlds_ground1", GROUND1_PARTS},
-    {"_worlds_ground1a", GROUND1A_PARTS},
-    {"_worlds_ground1b", GROUND1B_PARTS},
-    {"_worlds_ground1c", GROUND1C_PARTS},
-    {"_worlds_ground1d", GROUND1D_PARTS},
-    {"_worlds_ground2", GROUND2_PARTS},
-    {"_worlds_ground2a", GROUND2A_PARTS},
-    {"_worlds_ground2b", GROUND2B_PARTS},
-    {"_worlds_ground2c", GROUND2C_PARTS},
-    {"_worlds_ground2d", GROUND2D_PARTS},
     {"_worlds__Ground__grnd_dirt_4", GROUND_DIRT_4_PARTS},
     {"_worlds__Ground__grnd_dirt_4a", GROUND_DIRT_4A_PARTS},
     {"_worlds__Ground__grnd_dirt_4b", GROUND_DIRT_4B_PARTS},
@@ -1101,48 +868,15 @@ constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds__Ground__grnd_rock_Symbol_39", GROUND_ROCK_SYMBOL_39_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_40", GROUND_ROCK_SYMBOL_40_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_41", GROUND_ROCK_SYMBOL_41_PARTS},
-    {"_worlds__Ground__stones_Symbol_2004", GROUND_STONES_SYMBOL_2004_PARTS},
-    {"_worlds__Ground__stones_Symbol_2032", GROUND_STONES_SYMBOL_2032_PARTS},
-    {"_worlds__Ground__stones_Symbol_2033", GROUND_STONES_SYMBOL_2033_PARTS},
-    {"_worlds__Ground__stones_Symbol_2034", GROUND_STONES_SYMBOL_2034_PARTS},
-    {"_worlds__Ground__stones_Symbol_2035", GROUND_STONES_SYMBOL_2035_PARTS},
-    {"_worlds__Ground__stones_Symbol_2036", GROUND_STONES_SYMBOL_2036_PARTS},
-    {"_worlds__Ground__stones_Symbol_2037", GROUND_STONES_SYMBOL_2037_PARTS},
     {"_worlds__Ground__wood_Symbol_2038", GROUND_WOOD_SYMBOL_2038_PARTS},
-    {"_worlds__Ground__wood_Symbol_2040", GROUND_WOOD_SYMBOL_2040_PARTS},
-    {"_worlds__plant_derevo_Symbol_2094", PLANT_DEREVO_SYMBOL_2094_PARTS},
-    {"_worlds__plant_3", PLANT_3_PARTS},
-    {"_worlds__plant_2", PLANT_2_PARTS},
-    {"_worlds__plant_1", PLANT_1_PARTS},
-    {"_worlds__plant_Symbol_2026", PLANT_SYMBOL_2026_PARTS},
-    {"_worlds__plant_Symbol_2027", PLANT_SYMBOL_2027_PARTS},
-    {"_worlds__plant_Symbol_2028", PLANT_SYMBOL_2028_PARTS},
-    {"_worlds__plant_Symbol_2030", PLANT_SYMBOL_2030_PARTS},
-    {"_worlds__plant_Symbol_2031", PLANT_SYMBOL_2031_PARTS},
-    {"_worlds__plant_trava_Symbol_1987", PLANT_TRAVA_SYMBOL_1987_PARTS},
     {"_worlds__plant_trava_Symbol_1990", PLANT_TRAVA_SYMBOL_1990_PARTS},
-    {"_worlds__plant_trava_Symbol_1992", PLANT_TRAVA_SYMBOL_1992_PARTS},
-    {"_worlds__plant_trava_Symbol_1993", PLANT_TRAVA_SYMBOL_1993_PARTS},
     {"_worlds__plant_vetki_Symbol_1996", PLANT_VETKI_SYMBOL_1996_PARTS},
     {"_worlds__plant_vetki_Symbol_1997", PLANT_VETKI_SYMBOL_1997_PARTS},
     {"_worlds__plant_vetki_Symbol_1998", PLANT_VETKI_SYMBOL_1998_PARTS},
     {"_worlds__plant_vetki_Symbol_2000", PLANT_VETKI_SYMBOL_2000_PARTS},
     {"_worlds__plant_vetki_Symbol_2002", PLANT_VETKI_SYMBOL_2002_PARTS},
     {"_worlds__plant_vetki_Symbol_2003", PLANT_VETKI_SYMBOL_2003_PARTS},
-    {"_worlds__HOME_wall03", HOME_WALL03_PARTS},
-    {"_worlds__HOME_wall03a", HOME_WALL03A_PARTS},
-    {"_worlds__HOME_window01", HOME_WINDOW01_PARTS},
-    {"_worlds__HOME_window04", HOME_WINDOW04_PARTS},
-    {"_worlds__HOME_window05a", HOME_WINDOW05A_PARTS},
-    {"_worlds__HOME_door02", HOME_DOOR02_PARTS},
-    {"_worlds__HOME_build_shadow01", HOME_BUILD_SHADOW01_PARTS},
-    {"_worlds__HOME__DOM_1", HOME_DOM_1_PARTS},
-    {"_worlds__tmp_black_half", TMP_BLACK_HALF_PARTS},
     {"_worlds__tmp_black", TMP_BLACK_PARTS},
-    {"_worlds__machine_fiish_tube", MACHINE_FIISH_TUBE_PARTS},
-    {"_worlds__machine_sign", MACHINE_SIGN_PARTS},
-    {"_worlds__plant_Symbol_20", PLANT_SYMBOL_20_PARTS},
-    {"_worlds__plant_Symbol_21", PLANT_SYMBOL_21_PARTS},
     {"BONUS_CONTAINER", BONUS_CONTAINER_PARTS},
     {"level04", LEVEL04_PARTS},
 };
@@ -1152,4 +886,4 @@ constexpr cLevelPlacement ROOT = {"level04", MC, 0, 0, 0, 0, 0, 0};
 
 }  // namespace
 
-cLevelNode cLevel04::getLevelDescription() { return cLevelTable(COMPOSITIONS).expand(ROOT); }
+cLevelNode cLevel04::getLevelDescription() { return cLevelTable(COMPOSITIONS, SHARED_COMPOSITIONS).expand(ROOT); }

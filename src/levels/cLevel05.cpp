@@ -1,6 +1,6 @@
 #include "cLevel05.h"
 
-#include "cLevelPlayObjects.h"
+#include "cLevelSharedParts.h"
 #include "cLevelTable.h"
 
 // The tree of the sixth level played. Every number stands as the level holds it: positions
@@ -18,66 +18,8 @@ using namespace level_parts;
 
 // Coins and breakable boxes; box04a holds only an empty clip.
 
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK01_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK02_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05A_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box5a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX04C_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box4c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX04A_PARTS[] = {
     {"_FLD_BONUS_breakeble_tmp_tmp_expl_box", MC, 19.85, 21.95, 1, 0, 0, 1},
-};
-
-// Terrain strips: one fill picture each, stretched by the strip's own matrix.
-
-constexpr cLevelPlacement GROUND1_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1b", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1C_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1c", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1D_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1d", BM, 1.3, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2b", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2C_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2c", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2D_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2d", BM, 0, 0, 1, 0, 0, 1},
 };
 
 // Rocks.
@@ -238,60 +180,8 @@ constexpr cLevelPlacement COVER_BETON_SYMBOL_786_PARTS[] = {
 
 // Plants, walls, shades and signs.
 
-constexpr cLevelPlacement PLANT_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush3a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2094_PARTS[] = {
-    {"_worlds_bitmaps_tree01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement WALLS_SYMBOL_853_FUNDAMENT_PARTS[] = {
-    {"_worlds__convertetBitmaps_cement_block", BM, 1, 24, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement WALLS_SYMBOL_853E_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_top", BM, 0, 24, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement WALLS_SYMBOL_853F_PARTS[] = {
     {"_worlds__convertetBitmaps_concDet06", BM, 56.8, 11, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement WALLS_SYMBOL_853D_PARTS[] = {
-    {"_worlds__convertetBitmaps_concDet05", BM, 241.35, 24, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement TMP_BLACK_HALF_PARTS[] = {
-    {"_worlds__convertetBitmaps_fadeHalfCircle", BM, -127.999, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_FIISH_TUBE_PARTS[] = {
-    {"_worlds_Back_sign_tube_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_SIGN_PARTS[] = {
-    {"_worlds_Back_sign4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_SIGN_TUBE_PARTS[] = {
-    {"_worlds_bitmaps_sign_tube_jpg", BM, 0, -47.999, 1, 0, 0, 1.75},
-};
-
-// The two signboards: a post and its turned sign.
-
-constexpr cLevelPlacement PLANT_SYMBOL_20_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, 8.6, 32.05, -0.86602783203125, -0.5, 0.5, -0.86602783203125},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_21_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, -32.549, -5.749, 0.8183441162109375, -0.5742645263671875, 0.5742645263671875, 0.8183441162109375},
 };
 
 // The collectables in their list order.
@@ -909,30 +799,7 @@ constexpr cLevelPlacement LEVEL05_PARTS[] = {
 };
 
 constexpr cLevelComposition COMPOSITIONS[] = {
-    {"_FLD_LEVEL_Finish", LEVEL_FINISH_PARTS},
-    {"_worlds__Construct___savepoint", CONSTRUCT_SAVEPOINT_PARTS},
-    {"_FLD_BONUS__savePoint", BONUS_SAVEPOINT_PARTS},
-    {"_FLD_BUGGY_mcEmpty_ins", BUGGY_MCEMPTY_INS_PARTS},
-    {"car_container", CAR_CONTAINER_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus1", BONUS_NEW_BONUSES_BONUS1_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus2", BONUS_NEW_BONUSES_BONUS2_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus3", BONUS_NEW_BONUSES_BONUS3_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus4", BONUS_NEW_BONUSES_BONUS4_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk01", BONUS_BREAKEBLE_B_PUNK01_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk02", BONUS_BREAKEBLE_B_PUNK02_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05a", BONUS_BREAKEBLE_B_BOX05A_PARTS},
-    {"_FLD_BONUS_breakeble_b_box04c", BONUS_BREAKEBLE_B_BOX04C_PARTS},
     {"_FLD_BONUS_breakeble_b_box04a", BONUS_BREAKEBLE_B_BOX04A_PARTS},
-    {"_worlds_ground1", GROUND1_PARTS},
-    {"_worlds_ground1a", GROUND1A_PARTS},
-    {"_worlds_ground1b", GROUND1B_PARTS},
-    {"_worlds_ground1c", GROUND1C_PARTS},
-    {"_worlds_ground1d", GROUND1D_PARTS},
-    {"_worlds_ground2", GROUND2_PARTS},
-    {"_worlds_ground2a", GROUND2A_PARTS},
-    {"_worlds_ground2b", GROUND2B_PARTS},
-    {"_worlds_ground2c", GROUND2C_PARTS},
-    {"_worlds_ground2d", GROUND2D_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_29", ROCK_SYMBOL_29_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_30", ROCK_SYMBOL_30_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_31", ROCK_SYMBOL_31_PARTS},
@@ -971,19 +838,7 @@ constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds__Ground__Beton_4", COVER_BETON_4_PARTS},
     {"_worlds__Ground__Beton_Symbol_783", COVER_BETON_SYMBOL_783_PARTS},
     {"_worlds__Ground__Beton_Symbol_786", COVER_BETON_SYMBOL_786_PARTS},
-    {"_worlds__plant_2", PLANT_2_PARTS},
-    {"_worlds__plant_3", PLANT_3_PARTS},
-    {"_worlds__plant_derevo_Symbol_2094", PLANT_DEREVO_SYMBOL_2094_PARTS},
-    {"_worlds__Walls_Symbol_853_fundament", WALLS_SYMBOL_853_FUNDAMENT_PARTS},
-    {"_worlds__Walls_Symbol_853e", WALLS_SYMBOL_853E_PARTS},
     {"_worlds__Walls_Symbol_853f", WALLS_SYMBOL_853F_PARTS},
-    {"_worlds__Walls_Symbol_853d", WALLS_SYMBOL_853D_PARTS},
-    {"_worlds__tmp_black_half", TMP_BLACK_HALF_PARTS},
-    {"_worlds__machine_fiish_tube", MACHINE_FIISH_TUBE_PARTS},
-    {"_worlds__machine_sign", MACHINE_SIGN_PARTS},
-    {"_worlds__machine_sign_tube", MACHINE_SIGN_TUBE_PARTS},
-    {"_worlds__plant_Symbol_20", PLANT_SYMBOL_20_PARTS},
-    {"_worlds__plant_Symbol_21", PLANT_SYMBOL_21_PARTS},
     {"BONUS_CONTAINER", BONUS_CONTAINER_PARTS},
     {"level05", LEVEL05_PARTS},
 };
@@ -993,4 +848,4 @@ constexpr cLevelPlacement ROOT = {"level05", MC, 0, 0, 0, 0, 0, 0};
 
 }  // namespace
 
-cLevelNode cLevel05::getLevelDescription() { return cLevelTable(COMPOSITIONS).expand(ROOT); }
+cLevelNode cLevel05::getLevelDescription() { return cLevelTable(COMPOSITIONS, SHARED_COMPOSITIONS).expand(ROOT); }

@@ -1,6 +1,6 @@
 #include "cLevel08.h"
 
-#include "cLevelPlayObjects.h"
+#include "cLevelSharedParts.h"
 #include "cLevelTable.h"
 
 // The tree of the eighth level played. Every number stands as the level holds it: positions
@@ -16,78 +16,10 @@ namespace {
 
 using namespace level_parts;
 
-// Compositions: what every clip of a name holds, given once. The sign post (the play objects
-// every level shares are in cLevelPlayObjects.h).
-
-constexpr cLevelPlacement MACHINE_SIGN_TUBE_PARTS[] = {
-    {"_worlds_bitmaps_sign_tube_jpg", BM, 0, -47.999, 1, 0, 0, 1.75},
-};
-
-// Coins and breakable boxes; the invisible box holds only an empty clip.
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05B_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box5b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05C_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_tmp_expl_box", MC, 36.85, 37.45, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK01_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK02_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// Terrain strips: one fill picture each, stretched by the strip's own matrix.
-
-constexpr cLevelPlacement GROUND1_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1b", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1C_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1c", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2b", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2C_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2c", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2D_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2d", BM, 0, 0, 1, 0, 0, 1},
-};
+// Compositions: what every clip of a name holds, given once (the play objects and the compositions
+// several levels share are in cLevelSharedParts.h).
 
 // Ground decoration: dirt, grass, rocks and stones.
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_4_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1838_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt01_png", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1843_PARTS[] = {
     {"_worlds_bitmaps_grnd_dirt02b_png", BM, 0, 0, 1, 0, 0, 1},
@@ -97,80 +29,20 @@ constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1845_PARTS[] = {
     {"_worlds_bitmaps_grnd_dirt03a_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1852_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt06_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4A_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4B_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1944_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass07a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1947_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass01a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1948_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass01b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1949_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1951_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass02b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1952_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1953_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass03a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1954_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass03b_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1959_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass05a_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1960_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass06_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1961_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass06a_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1962_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass07_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_29_PARTS[] = {
     {"_worlds_bitmaps_grnd_rock01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_31_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_32_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01c_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_33_PARTS[] = {
@@ -185,275 +57,28 @@ constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_36_PARTS[] = {
     {"_worlds_bitmaps_grnd_rock02a_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2034_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone3_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2035_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// Plants.
-
-constexpr cLevelPlacement PLANT_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_1_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2026_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass1_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2027_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2028_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass3_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2094_PARTS[] = {
-    {"_worlds_bitmaps_tree01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1987_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn07_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1988_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1992_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn05_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1993_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn06_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// House parts.
-
-constexpr cLevelPlacement HOME_BUILD_SHADOW01_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_side", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOOR02_PARTS[] = {
-    {"_worlds_bitmaps_wl_door02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_GATE01_PARTS[] = {
-    {"_worlds_bitmaps_wl_gates01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WALL01_PARTS[] = {
-    {"_worlds_bitmaps_wall_fill00_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WALL03_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WALL03A_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02a_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW01_PARTS[] = {
-    {"_worlds_bitmaps_wl_win01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW04_PARTS[] = {
-    {"_worlds_bitmaps_wl_win04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW05A_PARTS[] = {
-    {"_worlds_bitmaps_wl_win05b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW08_PARTS[] = {
-    {"_worlds_bitmaps_wl_vent_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 // Building-site props and fences.
 
 constexpr cLevelPlacement CONSTRUCT_SYMBOL_832_PARTS[] = {
     {"_worlds_bitmaps_conc_plane06_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement CONSTRUCT_SYMBOL_847_PARTS[] = {
-    {"_worlds_bitmaps_support02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement CONSTRUCT_SYMBOL_848_PARTS[] = {
     {"_worlds_bitmaps_support03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_827_PARTS[] = {
-    {"_worlds_bitmaps_conc_plane01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_828_PARTS[] = {
-    {"_worlds_bitmaps_conc_plane02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_829_PARTS[] = {
-    {"_worlds_bitmaps_conc_plane03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_830_PARTS[] = {
-    {"_worlds_bitmaps_conc_plane04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_838_PARTS[] = {
-    {"_worlds_bitmaps_pallet01_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_839_PARTS[] = {
     {"_worlds_bitmaps_pallet02_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_840_PARTS[] = {
-    {"_worlds_bitmaps_pallet03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_841_PARTS[] = {
-    {"_worlds_bitmaps_pallet04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_ZABOR_SYMBOL_932_ES_PARTS[] = {
-    {"_worlds__convertetBitmaps_setka", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement CONSTRUCT_ZABOR_SYMBOL_933_PARTS[] = {
     {"_worlds_bitmaps_fence02_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement CONSTRUCT_ZABOR_SYMBOL_934_PARTS[] = {
-    {"_worlds_bitmaps_fence03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BARRELS_SYMBOL_2006_PARTS[] = {
-    {"_worlds_bitmaps_obj_barrel2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2014_PARTS[] = {
-    {"_worlds_bitmaps_obj_box2b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2015_PARTS[] = {
-    {"_worlds_bitmaps_obj_box2c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2017_PARTS[] = {
-    {"_worlds_bitmaps_obj_box3b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2018_PARTS[] = {
-    {"_worlds_bitmaps_obj_box3c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 // Cars, excavator, truck, and the post and sign of the signs on posts.
-
-constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2110_PARTS[] = {
-    {"_worlds_bitmaps_car01a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2117_PARTS[] = {
-    {"_worlds_bitmaps_car02c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2127_PARTS[] = {
-    {"_worlds_bitmaps_car04c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_EXCAVATOR_SYMBOL_822_PARTS[] = {
-    {"_worlds_bitmaps_excavator_hand06_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_EXCAVATOR_SYMBOL_824_PARTS[] = {
-    {"_worlds_bitmaps_excavator_traks02_png", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement MACHINE_TRUCK_SYMBOL_2229_PARTS[] = {
     {"_worlds__machine_Truck__worlds_bitmaps_truck02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_FIISH_TUBE_PARTS[] = {
-    {"_worlds_Back_sign_tube_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_SIGN_PARTS[] = {
-    {"_worlds_Back_sign4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// Pictures set off from their origin, then the composites.
-
-constexpr cLevelPlacement WALLS_SYMBOL_853E_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_top", BM, 0, 24, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_EXCAVATOR_SYMBOL_815_A_PARTS[] = {
-    {"_worlds__convertetBitmaps_eskavator", BM, 0, 2.5, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOM_1_PARTS[] = {
-    {"_worlds__HOME_wall03a", MC, 0.15, 264.1, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03", MC, 0.3, 9.05, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 41.4, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 128.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 361.35, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 272.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 43.55, 292.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 131.5, 291, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 369, 290.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window05a", MC, 262.1, 307.5, 1, 0, 0, 1},
-    {"_worlds__HOME_door02", MC, 262.35, 368.5, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 479.5, 8.05, 1.4269256591796875, 0, 0, 2.3370361328125},
-};
-
-constexpr cLevelPlacement HOME_GARAG_1_PARTS[] = {
-    {"_worlds__HOME_wall01", MC, 253.9, 9, 1, 0, 0, 1},
-    {"_worlds__HOME_wall01", MC, 509.9, 9, 1, 0, 0, 1},
-    {"_worlds__HOME_wall01", MC, -0.849, 9, 1, 0, 0, 1},
-    {"_worlds__Walls_Symbol_853e", GR, -0.849, -23.999, 1, 0, 0, 1},
-    {"_worlds__Walls_Symbol_853e", GR, 253.9, -23.999, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 733.15, 2.85, 1.4208831787109375, 0, 0, 1.1956787109375},
-    {"_worlds__Walls_Symbol_853e", GR, 478.85, -23.999, 1, 0, 0, 1},
-    {"_worlds__HOME_gate01", MC, 233.6, 45.7, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 17, 36.9, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 509, 36.9, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_STONE_2_PARTS[] = {
-    {"_worlds__plant_trava_Symbol_1987", GR, 1.35, 14.85, 1, 0, 0, 1},
-    {"_worlds__plant_trava_Symbol_1988", GR, 70.3, 21.5, 1, 0, 0, 1},
-    {"_worlds__convertetBitmaps_kamen", BM, 13.85, -2.499, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_20_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, 8.6, 32.05, -0.86602783203125, -0.5, 0.5, -0.86602783203125},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_21_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, -32.549, -5.749, 0.8183441162109375, -0.5742645263671875, 0.5742645263671875, 0.8183441162109375},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_22_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, -23.349, 1.55, 1, 0.0000152587890625, -0.0000152587890625, 1},
 };
 
 // The 56 collectables in bonus order: 46 coins, then 10 breakables.
@@ -1001,115 +626,21 @@ constexpr cLevelPlacement LEVEL08_PARTS[] = {
 };
 
 constexpr cLevelComposition COMPOSITIONS[] = {
-    {"_FLD_LEVEL_Finish", LEVEL_FINISH_PARTS},
-    {"_worlds__Construct___savepoint", CONSTRUCT_SAVEPOINT_PARTS},
-    {"_FLD_BONUS__savePoint", BONUS_SAVEPOINT_PARTS},
-    {"_FLD_BUGGY_mcEmpty_ins", BUGGY_MCEMPTY_INS_PARTS},
-    {"car_container", CAR_CONTAINER_PARTS},
-    {"_worlds__machine_sign_tube", MACHINE_SIGN_TUBE_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus1", BONUS_NEW_BONUSES_BONUS1_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus2", BONUS_NEW_BONUSES_BONUS2_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus3", BONUS_NEW_BONUSES_BONUS3_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus4", BONUS_NEW_BONUSES_BONUS4_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05b", BONUS_BREAKEBLE_B_BOX05B_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05c", BONUS_BREAKEBLE_B_BOX05C_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk01", BONUS_BREAKEBLE_B_PUNK01_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk02", BONUS_BREAKEBLE_B_PUNK02_PARTS},
     {"_FLD_BONUS_breakeble_tmp_tmp_expl_box", {}},
-    {"_worlds_ground1", GROUND1_PARTS},
-    {"_worlds_ground1a", GROUND1A_PARTS},
-    {"_worlds_ground1b", GROUND1B_PARTS},
-    {"_worlds_ground1c", GROUND1C_PARTS},
-    {"_worlds_ground2", GROUND2_PARTS},
-    {"_worlds_ground2a", GROUND2A_PARTS},
-    {"_worlds_ground2b", GROUND2B_PARTS},
-    {"_worlds_ground2c", GROUND2C_PARTS},
-    {"_worlds_ground2d", GROUND2D_PARTS},
-    {"_worlds__Ground__grnd_dirt_4", GROUND_GRND_DIRT_4_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1838", GROUND_GRND_DIRT_SYMBOL_1838_PARTS},
     {"_worlds__Ground__grnd_dirt_Symbol_1843", GROUND_GRND_DIRT_SYMBOL_1843_PARTS},
     {"_worlds__Ground__grnd_dirt_Symbol_1845", GROUND_GRND_DIRT_SYMBOL_1845_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1852", GROUND_GRND_DIRT_SYMBOL_1852_PARTS},
-    {"_worlds__Ground__grnd_plant_4", GROUND_GRND_PLANT_4_PARTS},
-    {"_worlds__Ground__grnd_plant_4a", GROUND_GRND_PLANT_4A_PARTS},
-    {"_worlds__Ground__grnd_plant_4b", GROUND_GRND_PLANT_4B_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1944", GROUND_GRND_PLANT_SYMBOL_1944_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1947", GROUND_GRND_PLANT_SYMBOL_1947_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1948", GROUND_GRND_PLANT_SYMBOL_1948_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1949", GROUND_GRND_PLANT_SYMBOL_1949_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1951", GROUND_GRND_PLANT_SYMBOL_1951_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1952", GROUND_GRND_PLANT_SYMBOL_1952_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1953", GROUND_GRND_PLANT_SYMBOL_1953_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1954", GROUND_GRND_PLANT_SYMBOL_1954_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1959", GROUND_GRND_PLANT_SYMBOL_1959_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1960", GROUND_GRND_PLANT_SYMBOL_1960_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1961", GROUND_GRND_PLANT_SYMBOL_1961_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1962", GROUND_GRND_PLANT_SYMBOL_1962_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_29", GROUND_GRND_ROCK_SYMBOL_29_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_31", GROUND_GRND_ROCK_SYMBOL_31_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_32", GROUND_GRND_ROCK_SYMBOL_32_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_33", GROUND_GRND_ROCK_SYMBOL_33_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_34", GROUND_GRND_ROCK_SYMBOL_34_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_36", GROUND_GRND_ROCK_SYMBOL_36_PARTS},
-    {"_worlds__Ground__stones_Symbol_2034", GROUND_STONES_SYMBOL_2034_PARTS},
-    {"_worlds__Ground__stones_Symbol_2035", GROUND_STONES_SYMBOL_2035_PARTS},
-    {"_worlds__plant_3", PLANT_3_PARTS},
-    {"_worlds__plant_S_1", PLANT_S_1_PARTS},
-    {"_worlds__plant_S_2", PLANT_S_2_PARTS},
-    {"_worlds__plant_S_3", PLANT_S_3_PARTS},
-    {"_worlds__plant_Symbol_2026", PLANT_SYMBOL_2026_PARTS},
-    {"_worlds__plant_Symbol_2027", PLANT_SYMBOL_2027_PARTS},
-    {"_worlds__plant_Symbol_2028", PLANT_SYMBOL_2028_PARTS},
-    {"_worlds__plant_derevo_Symbol_2094", PLANT_DEREVO_SYMBOL_2094_PARTS},
-    {"_worlds__plant_trava_Symbol_1987", PLANT_TRAVA_SYMBOL_1987_PARTS},
-    {"_worlds__plant_trava_Symbol_1988", PLANT_TRAVA_SYMBOL_1988_PARTS},
-    {"_worlds__plant_trava_Symbol_1992", PLANT_TRAVA_SYMBOL_1992_PARTS},
-    {"_worlds__plant_trava_Symbol_1993", PLANT_TRAVA_SYMBOL_1993_PARTS},
-    {"_worlds__HOME_build_shadow01", HOME_BUILD_SHADOW01_PARTS},
-    {"_worlds__HOME_door02", HOME_DOOR02_PARTS},
-    {"_worlds__HOME_gate01", HOME_GATE01_PARTS},
-    {"_worlds__HOME_wall01", HOME_WALL01_PARTS},
-    {"_worlds__HOME_wall03", HOME_WALL03_PARTS},
-    {"_worlds__HOME_wall03a", HOME_WALL03A_PARTS},
-    {"_worlds__HOME_window01", HOME_WINDOW01_PARTS},
-    {"_worlds__HOME_window04", HOME_WINDOW04_PARTS},
-    {"_worlds__HOME_window05a", HOME_WINDOW05A_PARTS},
-    {"_worlds__HOME_window08", HOME_WINDOW08_PARTS},
     {"_worlds__Construct_Symbol_832", CONSTRUCT_SYMBOL_832_PARTS},
-    {"_worlds__Construct_Symbol_847", CONSTRUCT_SYMBOL_847_PARTS},
     {"_worlds__Construct_Symbol_848", CONSTRUCT_SYMBOL_848_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_827", CONSTRUCT_PALKI_LESTNICA_SYMBOL_827_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_828", CONSTRUCT_PALKI_LESTNICA_SYMBOL_828_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_829", CONSTRUCT_PALKI_LESTNICA_SYMBOL_829_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_830", CONSTRUCT_PALKI_LESTNICA_SYMBOL_830_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_838", CONSTRUCT_PALKI_LESTNICA_SYMBOL_838_PARTS},
     {"_worlds__Construct__Palki_lestnica_Symbol_839", CONSTRUCT_PALKI_LESTNICA_SYMBOL_839_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_840", CONSTRUCT_PALKI_LESTNICA_SYMBOL_840_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_841", CONSTRUCT_PALKI_LESTNICA_SYMBOL_841_PARTS},
-    {"_worlds__Construct__Zabor_Symbol_932_\xd1\x81", CONSTRUCT_ZABOR_SYMBOL_932_ES_PARTS},
     {"_worlds__Construct__Zabor_Symbol_933", CONSTRUCT_ZABOR_SYMBOL_933_PARTS},
-    {"_worlds__Construct__Zabor_Symbol_934", CONSTRUCT_ZABOR_SYMBOL_934_PARTS},
-    {"_worlds__Construct__barrels_Symbol_2006", CONSTRUCT_BARRELS_SYMBOL_2006_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2014", CONSTRUCT_BOXES_SYMBOL_2014_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2015", CONSTRUCT_BOXES_SYMBOL_2015_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2017", CONSTRUCT_BOXES_SYMBOL_2017_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2018", CONSTRUCT_BOXES_SYMBOL_2018_PARTS},
-    {"_worlds__machine_Car_Symbol_2110", MACHINE_CAR_SYMBOL_2110_PARTS},
-    {"_worlds__machine_Car_Symbol_2117", MACHINE_CAR_SYMBOL_2117_PARTS},
-    {"_worlds__machine_Car_Symbol_2127", MACHINE_CAR_SYMBOL_2127_PARTS},
-    {"_worlds__machine_Excavator_Symbol_822", MACHINE_EXCAVATOR_SYMBOL_822_PARTS},
-    {"_worlds__machine_Excavator_Symbol_824", MACHINE_EXCAVATOR_SYMBOL_824_PARTS},
     {"_worlds__machine_Truck_Symbol_2229", MACHINE_TRUCK_SYMBOL_2229_PARTS},
-    {"_worlds__machine_fiish_tube", MACHINE_FIISH_TUBE_PARTS},
-    {"_worlds__machine_sign", MACHINE_SIGN_PARTS},
-    {"_worlds__Walls_Symbol_853e", WALLS_SYMBOL_853E_PARTS},
-    {"_worlds__machine_Excavator_Symbol_815_a", MACHINE_EXCAVATOR_SYMBOL_815_A_PARTS},
-    {"_worlds__HOME__DOM_1", HOME_DOM_1_PARTS},
-    {"_worlds__HOME__GARAG_1", HOME_GARAG_1_PARTS},
-    {"_worlds__Ground__stones_Stone_2", GROUND_STONES_STONE_2_PARTS},
-    {"_worlds__plant_Symbol_20", PLANT_SYMBOL_20_PARTS},
-    {"_worlds__plant_Symbol_21", PLANT_SYMBOL_21_PARTS},
-    {"_worlds__plant_Symbol_22", PLANT_SYMBOL_22_PARTS},
     {"BONUS_CONTAINER", BONUS_CONTAINER_PARTS},
     {"level08", LEVEL08_PARTS},
 };
@@ -1119,4 +650,4 @@ constexpr cLevelPlacement ROOT = {"level08", MC, 0, 0, 0, 0, 0, 0};
 
 }  // namespace
 
-cLevelNode cLevel08::getLevelDescription() { return cLevelTable(COMPOSITIONS).expand(ROOT); }
+cLevelNode cLevel08::getLevelDescription() { return cLevelTable(COMPOSITIONS, SHARED_COMPOSITIONS).expand(ROOT); }

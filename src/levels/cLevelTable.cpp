@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-cLevelTable::cLevelTable(std::span<const cLevelComposition> compositions) : m_compositions(compositions) {}
+cLevelTable::cLevelTable(std::span<const cLevelComposition> compositions, std::span<const cLevelComposition> shared)
+    : m_compositions(compositions), m_shared(shared) {}
 
 cLevelNode cLevelTable::expand(const cLevelPlacement& placement) const {
     cLevelNode node;
@@ -11,8 +12,10 @@ cLevelNode cLevelTable::expand(const cLevelPlacement& placement) const {
 }
 
 const cLevelComposition* cLevelTable::findComposition(const char* name) const {
-    for (const cLevelComposition& composition : m_compositions) {
-        if (std::strcmp(composition.name, name) == 0) return &composition;
+    for (const auto& list : {m_compositions, m_shared}) {
+        for (const cLevelComposition& composition : list) {
+            if (std::strcmp(composition.name, name) == 0) return &composition;
+        }
     }
     return nullptr;
 }
