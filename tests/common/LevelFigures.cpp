@@ -73,7 +73,7 @@ const cLevelFigures FIGURES[] = {
      {{COIN_25, 26}, {COIN_100, 17}, {COIN_50, 8}, {COIN_250, 3}, {"_FLD_BONUS_breakeble_b_box04c", 3},
       {"_FLD_BONUS_breakeble_b_punk01", 1}, {"_FLD_BONUS_breakeble_b_punk02", 1}},
      59, 41, 49,
-     0x39789473f3ae446eULL},
+     0x7c28b231241948f2ULL},
     {"level5", [] { return cLevel04().getLevelDescription(); }, "level04", 489,
      295, 287, 573, 2, {1, 489, 570, 97}, 0, 103, 96,
      {{32, FINISH, -758.249, 375.7, 1}, {233, SAVE_POINT, -3922.149, 1670.05, 1},
