@@ -1,6 +1,6 @@
 #include "cLevel03.h"
 
-#include "cLevelPlayObjects.h"
+#include "cLevelSharedParts.h"
 #include "cLevelTable.h"
 
 // The tree of the fourth level played. Every number stands as the level holds it: positions
@@ -22,8 +22,9 @@ namespace {
 
 using namespace level_parts;
 
-// Compositions: what every clip of a name holds, given once. Terrain strips: one fill
-// picture each, stretched by the strip's own matrix.
+// Compositions: what every clip of a name holds, given once (the play objects and the compositions
+// several levels share are in cLevelSharedParts.h). Terrain strips: one fill picture each,
+// stretched by the strip's own matrix.
 
 constexpr cLevelPlacement GROUND3_PARTS[] = {
     {"_worlds__convertetBitmaps_gr3", BM, 0, 0, 1, 0, 0, 1},
@@ -33,198 +34,13 @@ constexpr cLevelPlacement GROUND3B_PARTS[] = {
     {"_worlds__convertetBitmaps_gr3b", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND2_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1b", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1D_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1d", BM, 1.3, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1C_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1c", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// The finish, the save points, the vehicle's layer and the sign post at the finish.
-
-constexpr cLevelPlacement MACHINE_SIGN_TUBE_PARTS[] = {
-    {"_worlds_bitmaps_sign_tube_jpg", BM, 0, -47.999, 1, 0, 0, 1.75},
-};
-
-// Coins and breakable boxes: each one picture.
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX04C_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box4c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK02_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK01_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// House parts.
-
-constexpr cLevelPlacement HOME_WALL03A_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02a_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW08_PARTS[] = {
-    {"_worlds_bitmaps_wl_vent_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WALL03_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW04_PARTS[] = {
-    {"_worlds_bitmaps_wl_win04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW01_PARTS[] = {
-    {"_worlds_bitmaps_wl_win01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_BUILD_SHADOW01_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_side", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW05A_PARTS[] = {
-    {"_worlds_bitmaps_wl_win05b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOOR02_PARTS[] = {
-    {"_worlds_bitmaps_wl_door02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WALL01_PARTS[] = {
-    {"_worlds_bitmaps_wall_fill00_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement WALLS_SYMBOL_853E_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_top", BM, 0, 24, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_GATE01_PARTS[] = {
-    {"_worlds_bitmaps_wl_gates01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// The houses and the garage built from them.
-
-constexpr cLevelPlacement HOME_DOM_2_PARTS[] = {
-    {"_worlds__HOME_wall03a", MC, 0.05, 255.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 37.45, 450.1, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03", MC, 0, 0.05, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 39.9, 75.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 117.9, 75.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 331.85, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 411.85, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 250.35, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 43.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 120.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 256.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 336.05, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 414.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03a", MC, 511.2, 255.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 396.45, 450.1, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03", MC, 511.15, 0.05, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 737.45, 450.1, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 991.05, 0, 1.4269256591796875, 0, 0, 2.3370361328125},
-    {"_worlds__HOME_window04", MC, 575.85, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 655.85, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 494.35, 77.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 500.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 580.05, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 658.55, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 786.85, 75.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 864.85, 75.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 790.5, 282.55, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 867.5, 282.55, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOM_1_PARTS[] = {
-    {"_worlds__HOME_wall03a", MC, 0.15, 264.1, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03", MC, 0.3, 9.05, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 41.4, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 128.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 361.35, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 272.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 43.55, 292.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 131.5, 291, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 369, 290.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window05a", MC, 262.1, 307.5, 1, 0, 0, 1},
-    {"_worlds__HOME_door02", MC, 262.35, 368.5, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 479.5, 8.05, 1.4269256591796875, 0, 0, 2.3370361328125},
-};
-
-constexpr cLevelPlacement HOME_GARAG_1_PARTS[] = {
-    {"_worlds__HOME_wall01", MC, 253.9, 9, 1, 0, 0, 1},
-    {"_worlds__HOME_wall01", MC, 509.9, 9, 1, 0, 0, 1},
-    {"_worlds__HOME_wall01", MC, -0.849, 9, 1, 0, 0, 1},
-    {"_worlds__Walls_Symbol_853e", GR, -0.849, -23.999, 1, 0, 0, 1},
-    {"_worlds__Walls_Symbol_853e", GR, 253.9, -23.999, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 733.15, 2.85, 1.4208831787109375, 0, 0, 1.1956787109375},
-    {"_worlds__Walls_Symbol_853e", GR, 478.85, -23.999, 1, 0, 0, 1},
-    {"_worlds__HOME_gate01", MC, 233.6, 45.7, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 17, 36.9, 1, 0, 0, 1},
-    {"_worlds__HOME_window08", MC, 509, 36.9, 1, 0, 0, 1},
-};
-
 // Sign boards, sign posts, the parked car and the shade.
-
-constexpr cLevelPlacement TMP_BLACK_HALF_PARTS[] = {
-    {"_worlds__convertetBitmaps_fadeHalfCircle", BM, -127.999, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_FIISH_TUBE_PARTS[] = {
-    {"_worlds_Back_sign_tube_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_SIGN_PARTS[] = {
-    {"_worlds_Back_sign4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_20_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, 8.6, 32.05, -0.86602783203125, -0.5, 0.5, -0.86602783203125},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_21_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, -32.549, -5.749, 0.8183441162109375, -0.5742645263671875, 0.5742645263671875, 0.8183441162109375},
-};
 
 constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2128_PARTS[] = {
     {"_worlds_bitmaps_car04d_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 // Ground decoration: grass tufts, dirt clods and rocks, each one picture.
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_4A_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt04a_png", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1853_PARTS[] = {
     {"_worlds_bitmaps_grnd_dirt06a_png", BM, 0, 0, 1, 0, 0, 1},
@@ -234,28 +50,8 @@ constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1851_PARTS[] = {
     {"_worlds_bitmaps_grnd_dirt05a_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_GRND_PLANT_4B_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4A_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1845_PARTS[] = {
     {"_worlds_bitmaps_grnd_dirt03a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1962_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass07_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1944_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass07a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1953_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass03a_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1855_PARTS[] = {
@@ -270,32 +66,12 @@ constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1839_PARTS[] = {
     {"_worlds_bitmaps_grnd_dirt01a_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1840_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt01b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1947_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass01a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_4B_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt04b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_31_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1959_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass05a_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_35_PARTS[] = {
     {"_worlds_bitmaps_grnd_rock02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1960_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass06_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_40_PARTS[] = {
@@ -314,73 +90,7 @@ constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1958_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass05_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1951_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass02b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// Plants.
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2094_PARTS[] = {
-    {"_worlds_bitmaps_tree01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush3a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_1_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2091_PARTS[] = {
-    {"_worlds_bitmaps_palm03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2093_PARTS[] = {
-    {"_worlds_bitmaps_palm02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 // Construction props.
-
-constexpr cLevelPlacement CONSTRUCT_ZABOR_SYMBOL_934_PARTS[] = {
-    {"_worlds_bitmaps_fence03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BARRELS_SYMBOL_2006_PARTS[] = {
-    {"_worlds_bitmaps_obj_barrel2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_841_PARTS[] = {
-    {"_worlds_bitmaps_pallet04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2017_PARTS[] = {
-    {"_worlds_bitmaps_obj_box3b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2018_PARTS[] = {
-    {"_worlds_bitmaps_obj_box3c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2014_PARTS[] = {
-    {"_worlds_bitmaps_obj_box2b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_830_PARTS[] = {
-    {"_worlds_bitmaps_conc_plane04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_BARRELS_SYMBOL_2009_PARTS[] = {
-    {"_worlds_bitmaps_obj_barrel5_png", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement CONSTRUCT_CABEL_SYMBOL_808_PARTS[] = {
     {"_worlds_bitmaps_cabel_weel01_png", BM, 0, 0, 1, 0, 0, 1},
@@ -392,18 +102,6 @@ constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_837_PARTS[] = {
 
 constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2010_PARTS[] = {
     {"_worlds_bitmaps_obj_box1a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_840_PARTS[] = {
-    {"_worlds_bitmaps_pallet03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_SYMBOL_847_PARTS[] = {
-    {"_worlds_bitmaps_support02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_827_PARTS[] = {
-    {"_worlds_bitmaps_conc_plane01_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement CONSTRUCT_SYMBOL_849_PARTS[] = {
@@ -835,92 +533,22 @@ constexpr cLevelPlacement LEVEL03_PARTS[] = {
 constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds_ground3", GROUND3_PARTS},
     {"_worlds_ground3b", GROUND3B_PARTS},
-    {"_worlds_ground2", GROUND2_PARTS},
-    {"_worlds_ground2a", GROUND2A_PARTS},
-    {"_worlds_ground1", GROUND1_PARTS},
-    {"_worlds_ground1b", GROUND1B_PARTS},
-    {"_worlds_ground1a", GROUND1A_PARTS},
-    {"_worlds_ground1d", GROUND1D_PARTS},
-    {"_worlds_ground1c", GROUND1C_PARTS},
-    {"_worlds__Construct___savepoint", CONSTRUCT_SAVEPOINT_PARTS},
-    {"_FLD_BONUS__savePoint", BONUS_SAVEPOINT_PARTS},
-    {"_FLD_BUGGY_mcEmpty_ins", BUGGY_MCEMPTY_INS_PARTS},
-    {"car_container", CAR_CONTAINER_PARTS},
-    {"_worlds__machine_sign_tube", MACHINE_SIGN_TUBE_PARTS},
-    {"_FLD_LEVEL_Finish", LEVEL_FINISH_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus1", BONUS_NEW_BONUSES_BONUS1_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus3", BONUS_NEW_BONUSES_BONUS3_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus2", BONUS_NEW_BONUSES_BONUS2_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus4", BONUS_NEW_BONUSES_BONUS4_PARTS},
-    {"_FLD_BONUS_breakeble_b_box04c", BONUS_BREAKEBLE_B_BOX04C_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk02", BONUS_BREAKEBLE_B_PUNK02_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk01", BONUS_BREAKEBLE_B_PUNK01_PARTS},
-    {"_worlds__HOME_wall03a", HOME_WALL03A_PARTS},
-    {"_worlds__HOME_window08", HOME_WINDOW08_PARTS},
-    {"_worlds__HOME_wall03", HOME_WALL03_PARTS},
-    {"_worlds__HOME_window04", HOME_WINDOW04_PARTS},
-    {"_worlds__HOME_window01", HOME_WINDOW01_PARTS},
-    {"_worlds__HOME_build_shadow01", HOME_BUILD_SHADOW01_PARTS},
-    {"_worlds__HOME_window05a", HOME_WINDOW05A_PARTS},
-    {"_worlds__HOME_door02", HOME_DOOR02_PARTS},
-    {"_worlds__HOME_wall01", HOME_WALL01_PARTS},
-    {"_worlds__Walls_Symbol_853e", WALLS_SYMBOL_853E_PARTS},
-    {"_worlds__HOME_gate01", HOME_GATE01_PARTS},
-    {"_worlds__HOME_DOM_2", HOME_DOM_2_PARTS},
-    {"_worlds__HOME__DOM_1", HOME_DOM_1_PARTS},
-    {"_worlds__HOME__GARAG_1", HOME_GARAG_1_PARTS},
-    {"_worlds__tmp_black_half", TMP_BLACK_HALF_PARTS},
-    {"_worlds__machine_fiish_tube", MACHINE_FIISH_TUBE_PARTS},
-    {"_worlds__machine_sign", MACHINE_SIGN_PARTS},
-    {"_worlds__plant_Symbol_20", PLANT_SYMBOL_20_PARTS},
-    {"_worlds__plant_Symbol_21", PLANT_SYMBOL_21_PARTS},
     {"_worlds__machine_Car_Symbol_2128", MACHINE_CAR_SYMBOL_2128_PARTS},
-    {"_worlds__Ground__grnd_plant_4", GROUND_GRND_PLANT_4_PARTS},
-    {"_worlds__Ground__grnd_dirt_4a", GROUND_GRND_DIRT_4A_PARTS},
     {"_worlds__Ground__grnd_dirt_Symbol_1853", GROUND_GRND_DIRT_SYMBOL_1853_PARTS},
     {"_worlds__Ground__grnd_dirt_Symbol_1851", GROUND_GRND_DIRT_SYMBOL_1851_PARTS},
-    {"_worlds__Ground__grnd_plant_4b", GROUND_GRND_PLANT_4B_PARTS},
-    {"_worlds__Ground__grnd_plant_4a", GROUND_GRND_PLANT_4A_PARTS},
     {"_worlds__Ground__grnd_dirt_Symbol_1845", GROUND_GRND_DIRT_SYMBOL_1845_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1962", GROUND_GRND_PLANT_SYMBOL_1962_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1944", GROUND_GRND_PLANT_SYMBOL_1944_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1953", GROUND_GRND_PLANT_SYMBOL_1953_PARTS},
     {"_worlds__Ground__grnd_dirt_Symbol_1855", GROUND_GRND_DIRT_SYMBOL_1855_PARTS},
     {"_worlds__Ground__grnd_dirt_Symbol_1842", GROUND_GRND_DIRT_SYMBOL_1842_PARTS},
     {"_worlds__Ground__grnd_dirt_Symbol_1839", GROUND_GRND_DIRT_SYMBOL_1839_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1840", GROUND_GRND_DIRT_SYMBOL_1840_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1947", GROUND_GRND_PLANT_SYMBOL_1947_PARTS},
-    {"_worlds__Ground__grnd_dirt_4b", GROUND_GRND_DIRT_4B_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_31", GROUND_GRND_ROCK_SYMBOL_31_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1959", GROUND_GRND_PLANT_SYMBOL_1959_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_35", GROUND_GRND_ROCK_SYMBOL_35_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1960", GROUND_GRND_PLANT_SYMBOL_1960_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_40", GROUND_GRND_ROCK_SYMBOL_40_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1961", GROUND_GRND_PLANT_SYMBOL_1961_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_30", GROUND_GRND_ROCK_SYMBOL_30_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1958", GROUND_GRND_PLANT_SYMBOL_1958_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1951", GROUND_GRND_PLANT_SYMBOL_1951_PARTS},
-    {"_worlds__plant_derevo_Symbol_2094", PLANT_DEREVO_SYMBOL_2094_PARTS},
-    {"_worlds__plant_3", PLANT_3_PARTS},
-    {"_worlds__plant_S_2", PLANT_S_2_PARTS},
-    {"_worlds__plant_2", PLANT_2_PARTS},
-    {"_worlds__plant_S_1", PLANT_S_1_PARTS},
-    {"_worlds__plant_derevo_Symbol_2091", PLANT_DEREVO_SYMBOL_2091_PARTS},
-    {"_worlds__plant_derevo_Symbol_2093", PLANT_DEREVO_SYMBOL_2093_PARTS},
-    {"_worlds__Construct__Zabor_Symbol_934", CONSTRUCT_ZABOR_SYMBOL_934_PARTS},
-    {"_worlds__Construct__barrels_Symbol_2006", CONSTRUCT_BARRELS_SYMBOL_2006_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_841", CONSTRUCT_PALKI_LESTNICA_SYMBOL_841_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2017", CONSTRUCT_BOXES_SYMBOL_2017_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2018", CONSTRUCT_BOXES_SYMBOL_2018_PARTS},
-    {"_worlds__Construct__boxes_Symbol_2014", CONSTRUCT_BOXES_SYMBOL_2014_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_830", CONSTRUCT_PALKI_LESTNICA_SYMBOL_830_PARTS},
-    {"_worlds__Construct__barrels_Symbol_2009", CONSTRUCT_BARRELS_SYMBOL_2009_PARTS},
     {"_worlds__Construct__Cabel_Symbol_808", CONSTRUCT_CABEL_SYMBOL_808_PARTS},
     {"_worlds__Construct__Palki_lestnica_Symbol_837", CONSTRUCT_PALKI_LESTNICA_SYMBOL_837_PARTS},
     {"_worlds__Construct__boxes_Symbol_2010", CONSTRUCT_BOXES_SYMBOL_2010_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_840", CONSTRUCT_PALKI_LESTNICA_SYMBOL_840_PARTS},
-    {"_worlds__Construct_Symbol_847", CONSTRUCT_SYMBOL_847_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_827", CONSTRUCT_PALKI_LESTNICA_SYMBOL_827_PARTS},
     {"_worlds__Construct_Symbol_849", CONSTRUCT_SYMBOL_849_PARTS},
     {"BONUS_CONTAINER", BONUS_CONTAINER_PARTS},
     {"level03", LEVEL03_PARTS},
@@ -931,4 +559,4 @@ constexpr cLevelPlacement ROOT = {"level03", MC, 0, 0, 0, 0, 0, 0};
 
 }  // namespace
 
-cLevelNode cLevel03::getLevelDescription() { return cLevelTable(COMPOSITIONS).expand(ROOT); }
+cLevelNode cLevel03::getLevelDescription() { return cLevelTable(COMPOSITIONS, SHARED_COMPOSITIONS).expand(ROOT); }
