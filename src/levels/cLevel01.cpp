@@ -39,16 +39,6 @@ constexpr cLevelPlacement GROUND_GRND_DESERT_SYMBOL_1977_PARTS[] = {
     {"_worlds_bitmaps_grnd_sand05_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_41_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock03d_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// Plants: trees, palms, bushes and grass tufts.
-
-constexpr cLevelPlacement PLANT_SYMBOL_2022_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 // House pieces, then the buildings put together from them.
 
 constexpr cLevelPlacement HOME_WALL02_PARTS[] = {
@@ -709,8 +699,6 @@ constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds__Ground__grnd_desert_Symbol_1964", GROUND_GRND_DESERT_SYMBOL_1964_PARTS},
     {"_worlds__Ground__grnd_desert_Symbol_1972", GROUND_GRND_DESERT_SYMBOL_1972_PARTS},
     {"_worlds__Ground__grnd_desert_Symbol_1977", GROUND_GRND_DESERT_SYMBOL_1977_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_41", GROUND_GRND_ROCK_SYMBOL_41_PARTS},
-    {"_worlds__plant_Symbol_2022", PLANT_SYMBOL_2022_PARTS},
     {"_worlds__HOME_wall02", HOME_WALL02_PARTS},
     {"_worlds__HOME_wall02a", HOME_WALL02A_PARTS},
     {"_worlds__HOME_window02", HOME_WINDOW02_PARTS},

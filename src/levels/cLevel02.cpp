@@ -21,14 +21,6 @@ using namespace level_parts;
 
 // Ground decoration.
 
-constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2046_PARTS[] = {
-    {"_worlds_bitmaps_wood08_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2039_PARTS[] = {
-    {"_worlds_bitmaps_wood01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_BETON_4B_PARTS[] = {
     {"_worlds_bitmaps_grnd_conc04b_png", BM, 0, 0, 1, 0, 0, 1},
 };
@@ -535,8 +527,6 @@ constexpr cLevelPlacement LEVEL02_PARTS[] = {
 };
 
 constexpr cLevelComposition COMPOSITIONS[] = {
-    {"_worlds__Ground__wood_Symbol_2046", GROUND_WOOD_SYMBOL_2046_PARTS},
-    {"_worlds__Ground__wood_Symbol_2039", GROUND_WOOD_SYMBOL_2039_PARTS},
     {"_worlds__Ground__Beton_4b", GROUND_BETON_4B_PARTS},
     {"_worlds__Ground__Beton_4a", GROUND_BETON_4A_PARTS},
     {"_worlds__Ground__Beton_Symbol_799", GROUND_BETON_SYMBOL_799_PARTS},

@@ -42,70 +42,14 @@ constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2128_PARTS[] = {
 
 // Ground decoration: grass tufts, dirt clods and rocks, each one picture.
 
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1853_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt06a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1851_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt05a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1845_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt03a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1855_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt07a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1842_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt02a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1839_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt01a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1959_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass05a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_35_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_40_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock03c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1961_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass06a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_30_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1958_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass05_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 // Construction props.
 
-constexpr cLevelPlacement CONSTRUCT_CABEL_SYMBOL_808_PARTS[] = {
-    {"_worlds_bitmaps_cabel_weel01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_837_PARTS[] = {
-    {"_worlds_bitmaps_pallet00_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement CONSTRUCT_BOXES_SYMBOL_2010_PARTS[] = {
     {"_worlds_bitmaps_obj_box1a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_SYMBOL_849_PARTS[] = {
-    {"_worlds_bitmaps_support_wood_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 // The 59 collectables in bonus order: 54 coins, then the five breakables.
@@ -534,22 +478,8 @@ constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds_ground3", GROUND3_PARTS},
     {"_worlds_ground3b", GROUND3B_PARTS},
     {"_worlds__machine_Car_Symbol_2128", MACHINE_CAR_SYMBOL_2128_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1853", GROUND_GRND_DIRT_SYMBOL_1853_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1851", GROUND_GRND_DIRT_SYMBOL_1851_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1845", GROUND_GRND_DIRT_SYMBOL_1845_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1855", GROUND_GRND_DIRT_SYMBOL_1855_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1842", GROUND_GRND_DIRT_SYMBOL_1842_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1839", GROUND_GRND_DIRT_SYMBOL_1839_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1959", GROUND_GRND_PLANT_SYMBOL_1959_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_35", GROUND_GRND_ROCK_SYMBOL_35_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_40", GROUND_GRND_ROCK_SYMBOL_40_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1961", GROUND_GRND_PLANT_SYMBOL_1961_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_30", GROUND_GRND_ROCK_SYMBOL_30_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1958", GROUND_GRND_PLANT_SYMBOL_1958_PARTS},
-    {"_worlds__Construct__Cabel_Symbol_808", CONSTRUCT_CABEL_SYMBOL_808_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_837", CONSTRUCT_PALKI_LESTNICA_SYMBOL_837_PARTS},
     {"_worlds__Construct__boxes_Symbol_2010", CONSTRUCT_BOXES_SYMBOL_2010_PARTS},
-    {"_worlds__Construct_Symbol_849", CONSTRUCT_SYMBOL_849_PARTS},
     {"BONUS_CONTAINER", BONUS_CONTAINER_PARTS},
     {"level03", LEVEL03_PARTS},
 };

@@ -168,10 +168,6 @@ constexpr cLevelPlacement GROUND_ROCK_SYMBOL_41_PARTS[] = {
     {"_worlds_bitmaps_grnd_rock03d_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2038_PARTS[] = {
-    {"_worlds_bitmaps_wood09_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 // Plants.
 
 constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1990_PARTS[] = {
@@ -868,7 +864,6 @@ constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds__Ground__grnd_rock_Symbol_39", GROUND_ROCK_SYMBOL_39_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_40", GROUND_ROCK_SYMBOL_40_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_41", GROUND_ROCK_SYMBOL_41_PARTS},
-    {"_worlds__Ground__wood_Symbol_2038", GROUND_WOOD_SYMBOL_2038_PARTS},
     {"_worlds__plant_trava_Symbol_1990", PLANT_TRAVA_SYMBOL_1990_PARTS},
     {"_worlds__plant_vetki_Symbol_1996", PLANT_VETKI_SYMBOL_1996_PARTS},
     {"_worlds__plant_vetki_Symbol_1997", PLANT_VETKI_SYMBOL_1997_PARTS},

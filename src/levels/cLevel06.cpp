@@ -62,46 +62,8 @@ constexpr cLevelPlacement CONSTRUCT_CEMENT_SYMBOL_806_PARTS[] = {
     {"_worlds_bitmaps_cembag05_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement CONSTRUCT_CABEL_SYMBOL_808_PARTS[] = {
-    {"_worlds_bitmaps_cabel_weel01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_837_PARTS[] = {
-    {"_worlds_bitmaps_pallet00_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement CONSTRUCT_SYMBOL_833_PARTS[] = {
     {"_worlds_bitmaps_ladder1_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_SYMBOL_849_PARTS[] = {
-    {"_worlds_bitmaps_support_wood_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-// Ground decoration: grass tufts, dirt patches, rocks and the stone with its grass.
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1950_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass02a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1842_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt02a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1853_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt06a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1855_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt07a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1943_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt00_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_40_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock03c_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 // Machines, the shades and the foreground concrete detail.
@@ -612,16 +574,7 @@ constexpr cLevelComposition COMPOSITIONS[] = {
     {"_worlds__Construct__Cement_Symbol_802", CONSTRUCT_CEMENT_SYMBOL_802_PARTS},
     {"_worlds__Construct__Cement_Symbol_804", CONSTRUCT_CEMENT_SYMBOL_804_PARTS},
     {"_worlds__Construct__Cement_Symbol_806", CONSTRUCT_CEMENT_SYMBOL_806_PARTS},
-    {"_worlds__Construct__Cabel_Symbol_808", CONSTRUCT_CABEL_SYMBOL_808_PARTS},
-    {"_worlds__Construct__Palki_lestnica_Symbol_837", CONSTRUCT_PALKI_LESTNICA_SYMBOL_837_PARTS},
     {"_worlds__Construct_Symbol_833", CONSTRUCT_SYMBOL_833_PARTS},
-    {"_worlds__Construct_Symbol_849", CONSTRUCT_SYMBOL_849_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1950", GROUND_GRND_PLANT_SYMBOL_1950_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1842", GROUND_GRND_DIRT_SYMBOL_1842_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1853", GROUND_GRND_DIRT_SYMBOL_1853_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1855", GROUND_GRND_DIRT_SYMBOL_1855_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1943", GROUND_GRND_DIRT_SYMBOL_1943_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_40", GROUND_GRND_ROCK_SYMBOL_40_PARTS},
     {"_worlds__machine_Excavator_Symbol_816_a", MACHINE_EXCAVATOR_SYMBOL_816_A_PARTS},
     {"_worlds__machine_Excavator_Symbol_821", MACHINE_EXCAVATOR_SYMBOL_821_PARTS},
     {"_worlds_Symbol_12", SYMBOL_12_PARTS},

@@ -21,40 +21,8 @@ using namespace level_parts;
 
 // Ground decoration: dirt, grass, rocks and stones.
 
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1843_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt02b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1845_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt03a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1952_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1959_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass05a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1961_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass06a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_29_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_33_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01d_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_34_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01e_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_36_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock02a_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 // Building-site props and fences.
@@ -627,15 +595,7 @@ constexpr cLevelPlacement LEVEL08_PARTS[] = {
 
 constexpr cLevelComposition COMPOSITIONS[] = {
     {"_FLD_BONUS_breakeble_tmp_tmp_expl_box", {}},
-    {"_worlds__Ground__grnd_dirt_Symbol_1843", GROUND_GRND_DIRT_SYMBOL_1843_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1845", GROUND_GRND_DIRT_SYMBOL_1845_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1952", GROUND_GRND_PLANT_SYMBOL_1952_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1959", GROUND_GRND_PLANT_SYMBOL_1959_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1961", GROUND_GRND_PLANT_SYMBOL_1961_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_29", GROUND_GRND_ROCK_SYMBOL_29_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_33", GROUND_GRND_ROCK_SYMBOL_33_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_34", GROUND_GRND_ROCK_SYMBOL_34_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_36", GROUND_GRND_ROCK_SYMBOL_36_PARTS},
     {"_worlds__Construct_Symbol_832", CONSTRUCT_SYMBOL_832_PARTS},
     {"_worlds__Construct_Symbol_848", CONSTRUCT_SYMBOL_848_PARTS},
     {"_worlds__Construct__Palki_lestnica_Symbol_839", CONSTRUCT_PALKI_LESTNICA_SYMBOL_839_PARTS},

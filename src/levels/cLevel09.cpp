@@ -1,6 +1,6 @@
 #include "cLevel09.h"
 
-#include "cLevelPlayObjects.h"
+#include "cLevelSharedParts.h"
 #include "cLevelTable.h"
 
 // The tree of the ninth and last level played. Every number stands as the level holds it:
@@ -15,384 +15,21 @@ namespace {
 
 using namespace level_parts;
 
-// Compositions this level shares with the eighth: strips, ground pieces, plants,
-// the house with its parts, the fence piece, the stone with grass and the post with a sign.
-
-constexpr cLevelPlacement MACHINE_SIGN_TUBE_PARTS[] = {
-    {"_worlds_bitmaps_sign_tube_jpg", BM, 0, -47.999, 1, 0, 0, 1.75},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05B_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box5b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX05C_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_tmp_expl_box", MC, 36.85, 37.45, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK01_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_PUNK02_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_punk02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1b", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1C_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1c", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2A_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2a", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2B_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2b", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2C_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2c", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND2D_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr2d", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_4_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1843_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt02b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1845_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt03a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1852_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt06_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4A_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_4B_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass04b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1944_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass07a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1947_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass01a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1948_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass01b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1951_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass02b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1953_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass03a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1954_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass03b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1959_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass05a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1960_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass06_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1961_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass06a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_29_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_31_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_32_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_33_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01d_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_34_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01e_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_36_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock02a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2034_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone3_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2035_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_1_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_S_3_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush1a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2026_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass1_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1987_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn07_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1988_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1992_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn05_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1993_PARTS[] = {
-    {"_worlds_bitmaps_grass_dn06_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_BUILD_SHADOW01_PARTS[] = {
-    {"_worlds__convertetBitmaps_building_side", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOOR02_PARTS[] = {
-    {"_worlds_bitmaps_wl_door02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WALL03_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WALL03A_PARTS[] = {
-    {"_worlds_bitmaps_fill_wall02a_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW01_PARTS[] = {
-    {"_worlds_bitmaps_wl_win01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW04_PARTS[] = {
-    {"_worlds_bitmaps_wl_win04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_WINDOW05A_PARTS[] = {
-    {"_worlds_bitmaps_wl_win05b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement CONSTRUCT_ZABOR_SYMBOL_934_PARTS[] = {
-    {"_worlds_bitmaps_fence03_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_FIISH_TUBE_PARTS[] = {
-    {"_worlds_Back_sign_tube_jpg", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement MACHINE_SIGN_PARTS[] = {
-    {"_worlds_Back_sign4_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement HOME_DOM_1_PARTS[] = {
-    {"_worlds__HOME_wall03a", MC, 0.15, 264.1, 1, 0, 0, 1},
-    {"_worlds__HOME_wall03", MC, 0.3, 9.05, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 41.4, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 128.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 361.35, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window04", MC, 272.85, 71.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 43.55, 292.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 131.5, 291, 1, 0, 0, 1},
-    {"_worlds__HOME_window01", MC, 369, 290.5, 1, 0, 0, 1},
-    {"_worlds__HOME_window05a", MC, 262.1, 307.5, 1, 0, 0, 1},
-    {"_worlds__HOME_door02", MC, 262.35, 368.5, 1, 0, 0, 1},
-    {"_worlds__HOME_build_shadow01", MC, 479.5, 8.05, 1.4269256591796875, 0, 0, 2.3370361328125},
-};
-
-constexpr cLevelPlacement GROUND_STONES_STONE_2_PARTS[] = {
-    {"_worlds__plant_trava_Symbol_1987", GR, 1.35, 14.85, 1, 0, 0, 1},
-    {"_worlds__plant_trava_Symbol_1988", GR, 70.3, 21.5, 1, 0, 0, 1},
-    {"_worlds__convertetBitmaps_kamen", BM, 13.85, -2.499, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_20_PARTS[] = {
-    {"_worlds__machine_fiish_tube", MC, -2.999, 0, 1, 0, 0, 1},
-    {"_worlds__machine_sign", MC, 8.6, 32.05, -0.86602783203125, -0.5, 0.5, -0.86602783203125},
-};
-
-// This level's own: the strip whose picture stands 1.3 right of its origin, the small box, and the
+// Compositions: what every clip of a name holds, given once (the play objects and the strips,
+// ground pieces, plants, house parts, fence piece, stone with grass and post with a sign that
+// this level shares with others are in cLevelSharedParts.h). This level's own: the strip whose picture stands 1.3 right of its origin, the small box, and the
 // palms, plants, rocks, stones, dirt, ground plants, wood and the car.
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2092_PARTS[] = {
-    {"_worlds_bitmaps_palm01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2093_PARTS[] = {
-    {"_worlds_bitmaps_palm02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_DEREVO_SYMBOL_2091_PARTS[] = {
-    {"_worlds_bitmaps_palm03_png", BM, 0, 0, 1, 0, 0, 1},
-};
 
 constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_39_PARTS[] = {
     {"_worlds_bitmaps_grnd_rock03b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_41_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock03d_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_2_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush3a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_35_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_40_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock03c_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_30_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock01a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND1D_PARTS[] = {
-    {"_worlds__convertetBitmaps_gr1d", BM, 1.3, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2037_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone6_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2004_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone7_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2032_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone1_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2033_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_42_PARTS[] = {
-    {"_worlds_bitmaps_grnd_rock03e_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_STONES_SYMBOL_2036_PARTS[] = {
-    {"_worlds_bitmaps_obj_stone5_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1950_PARTS[] = {
-    {"_worlds_bitmaps_grnd_grass02a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1851_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt05a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1855_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt07a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_4A_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt04a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1839_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt01a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1943_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt00_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_4B_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt04b_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1946_PARTS[] = {
     {"_worlds_bitmaps_grnd_grass01_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1840_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt01b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2040_PARTS[] = {
-    {"_worlds_bitmaps_wood02_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2039_PARTS[] = {
-    {"_worlds_bitmaps_wood01_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
 constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2044_PARTS[] = {
     {"_worlds_bitmaps_wood06_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2046_PARTS[] = {
-    {"_worlds_bitmaps_wood08_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2038_PARTS[] = {
-    {"_worlds_bitmaps_wood09_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2042_PARTS[] = {
@@ -401,14 +38,6 @@ constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2042_PARTS[] = {
 
 constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2045_PARTS[] = {
     {"_worlds_bitmaps_wood07_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1853_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt06a_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1842_PARTS[] = {
-    {"_worlds_bitmaps_grnd_dirt02a_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_37_PARTS[] = {
@@ -421,22 +50,6 @@ constexpr cLevelPlacement MACHINE_CAR_SYMBOL_2121_PARTS[] = {
 
 constexpr cLevelPlacement PLANT_TRAVA_SYMBOL_1991_PARTS[] = {
     {"_worlds_bitmaps_grass_dn04_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2030_PARTS[] = {
-    {"_worlds_bitmaps_obj_grass5_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_SYMBOL_2022_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush2_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement PLANT_1_PARTS[] = {
-    {"_worlds_bitmaps_obj_bush3b_png", BM, 0, 0, 1, 0, 0, 1},
-};
-
-constexpr cLevelPlacement BONUS_BREAKEBLE_B_BOX04C_PARTS[] = {
-    {"_FLD_BONUS_breakeble_tmp_bitmaps_obj_box4c_png", BM, 0, 0, 1, 0, 0, 1},
 };
 
 // The 65 collectables in bonus order: 60 coins, then 5 breakables.
@@ -1048,116 +661,14 @@ constexpr cLevelPlacement LEVEL09_PARTS[] = {
 };
 
 constexpr cLevelComposition COMPOSITIONS[] = {
-    {"_FLD_LEVEL_Finish", LEVEL_FINISH_PARTS},
-    {"_worlds__Construct___savepoint", CONSTRUCT_SAVEPOINT_PARTS},
-    {"_FLD_BONUS__savePoint", BONUS_SAVEPOINT_PARTS},
-    {"_FLD_BUGGY_mcEmpty_ins", BUGGY_MCEMPTY_INS_PARTS},
-    {"car_container", CAR_CONTAINER_PARTS},
-    {"_worlds__machine_sign_tube", MACHINE_SIGN_TUBE_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus1", BONUS_NEW_BONUSES_BONUS1_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus2", BONUS_NEW_BONUSES_BONUS2_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus3", BONUS_NEW_BONUSES_BONUS3_PARTS},
-    {"_FLD_BONUS__new_bonuses_bonus4", BONUS_NEW_BONUSES_BONUS4_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05b", BONUS_BREAKEBLE_B_BOX05B_PARTS},
-    {"_FLD_BONUS_breakeble_b_box05c", BONUS_BREAKEBLE_B_BOX05C_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk01", BONUS_BREAKEBLE_B_PUNK01_PARTS},
-    {"_FLD_BONUS_breakeble_b_punk02", BONUS_BREAKEBLE_B_PUNK02_PARTS},
-    {"_worlds_ground1", GROUND1_PARTS},
-    {"_worlds_ground1a", GROUND1A_PARTS},
-    {"_worlds_ground1b", GROUND1B_PARTS},
-    {"_worlds_ground1c", GROUND1C_PARTS},
-    {"_worlds_ground2", GROUND2_PARTS},
-    {"_worlds_ground2a", GROUND2A_PARTS},
-    {"_worlds_ground2b", GROUND2B_PARTS},
-    {"_worlds_ground2c", GROUND2C_PARTS},
-    {"_worlds_ground2d", GROUND2D_PARTS},
-    {"_worlds__Ground__grnd_dirt_4", GROUND_GRND_DIRT_4_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1843", GROUND_GRND_DIRT_SYMBOL_1843_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1845", GROUND_GRND_DIRT_SYMBOL_1845_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1852", GROUND_GRND_DIRT_SYMBOL_1852_PARTS},
-    {"_worlds__Ground__grnd_plant_4", GROUND_GRND_PLANT_4_PARTS},
-    {"_worlds__Ground__grnd_plant_4a", GROUND_GRND_PLANT_4A_PARTS},
-    {"_worlds__Ground__grnd_plant_4b", GROUND_GRND_PLANT_4B_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1944", GROUND_GRND_PLANT_SYMBOL_1944_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1947", GROUND_GRND_PLANT_SYMBOL_1947_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1948", GROUND_GRND_PLANT_SYMBOL_1948_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1951", GROUND_GRND_PLANT_SYMBOL_1951_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1953", GROUND_GRND_PLANT_SYMBOL_1953_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1954", GROUND_GRND_PLANT_SYMBOL_1954_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1959", GROUND_GRND_PLANT_SYMBOL_1959_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1960", GROUND_GRND_PLANT_SYMBOL_1960_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1961", GROUND_GRND_PLANT_SYMBOL_1961_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_29", GROUND_GRND_ROCK_SYMBOL_29_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_31", GROUND_GRND_ROCK_SYMBOL_31_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_32", GROUND_GRND_ROCK_SYMBOL_32_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_33", GROUND_GRND_ROCK_SYMBOL_33_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_34", GROUND_GRND_ROCK_SYMBOL_34_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_36", GROUND_GRND_ROCK_SYMBOL_36_PARTS},
-    {"_worlds__Ground__stones_Symbol_2034", GROUND_STONES_SYMBOL_2034_PARTS},
-    {"_worlds__Ground__stones_Symbol_2035", GROUND_STONES_SYMBOL_2035_PARTS},
-    {"_worlds__plant_3", PLANT_3_PARTS},
-    {"_worlds__plant_S_1", PLANT_S_1_PARTS},
-    {"_worlds__plant_S_2", PLANT_S_2_PARTS},
-    {"_worlds__plant_S_3", PLANT_S_3_PARTS},
-    {"_worlds__plant_Symbol_2026", PLANT_SYMBOL_2026_PARTS},
-    {"_worlds__plant_trava_Symbol_1987", PLANT_TRAVA_SYMBOL_1987_PARTS},
-    {"_worlds__plant_trava_Symbol_1988", PLANT_TRAVA_SYMBOL_1988_PARTS},
-    {"_worlds__plant_trava_Symbol_1992", PLANT_TRAVA_SYMBOL_1992_PARTS},
-    {"_worlds__plant_trava_Symbol_1993", PLANT_TRAVA_SYMBOL_1993_PARTS},
-    {"_worlds__HOME_build_shadow01", HOME_BUILD_SHADOW01_PARTS},
-    {"_worlds__HOME_door02", HOME_DOOR02_PARTS},
-    {"_worlds__HOME_wall03", HOME_WALL03_PARTS},
-    {"_worlds__HOME_wall03a", HOME_WALL03A_PARTS},
-    {"_worlds__HOME_window01", HOME_WINDOW01_PARTS},
-    {"_worlds__HOME_window04", HOME_WINDOW04_PARTS},
-    {"_worlds__HOME_window05a", HOME_WINDOW05A_PARTS},
-    {"_worlds__Construct__Zabor_Symbol_934", CONSTRUCT_ZABOR_SYMBOL_934_PARTS},
-    {"_worlds__machine_fiish_tube", MACHINE_FIISH_TUBE_PARTS},
-    {"_worlds__machine_sign", MACHINE_SIGN_PARTS},
-    {"_worlds__HOME__DOM_1", HOME_DOM_1_PARTS},
-    {"_worlds__Ground__stones_Stone_2", GROUND_STONES_STONE_2_PARTS},
-    {"_worlds__plant_Symbol_20", PLANT_SYMBOL_20_PARTS},
-    {"_worlds__plant_derevo_Symbol_2092", PLANT_DEREVO_SYMBOL_2092_PARTS},
-    {"_worlds__plant_derevo_Symbol_2093", PLANT_DEREVO_SYMBOL_2093_PARTS},
-    {"_worlds__plant_derevo_Symbol_2091", PLANT_DEREVO_SYMBOL_2091_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_39", GROUND_GRND_ROCK_SYMBOL_39_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_41", GROUND_GRND_ROCK_SYMBOL_41_PARTS},
-    {"_worlds__plant_2", PLANT_2_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_35", GROUND_GRND_ROCK_SYMBOL_35_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_40", GROUND_GRND_ROCK_SYMBOL_40_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_30", GROUND_GRND_ROCK_SYMBOL_30_PARTS},
-    {"_worlds_ground1d", GROUND1D_PARTS},
-    {"_worlds__Ground__stones_Symbol_2037", GROUND_STONES_SYMBOL_2037_PARTS},
-    {"_worlds__Ground__stones_Symbol_2004", GROUND_STONES_SYMBOL_2004_PARTS},
-    {"_worlds__Ground__stones_Symbol_2032", GROUND_STONES_SYMBOL_2032_PARTS},
-    {"_worlds__Ground__stones_Symbol_2033", GROUND_STONES_SYMBOL_2033_PARTS},
-    {"_worlds__Ground__grnd_rock_Symbol_42", GROUND_GRND_ROCK_SYMBOL_42_PARTS},
-    {"_worlds__Ground__stones_Symbol_2036", GROUND_STONES_SYMBOL_2036_PARTS},
-    {"_worlds__Ground__grnd_plant_Symbol_1950", GROUND_GRND_PLANT_SYMBOL_1950_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1851", GROUND_GRND_DIRT_SYMBOL_1851_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1855", GROUND_GRND_DIRT_SYMBOL_1855_PARTS},
-    {"_worlds__Ground__grnd_dirt_4a", GROUND_GRND_DIRT_4A_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1839", GROUND_GRND_DIRT_SYMBOL_1839_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1943", GROUND_GRND_DIRT_SYMBOL_1943_PARTS},
-    {"_worlds__Ground__grnd_dirt_4b", GROUND_GRND_DIRT_4B_PARTS},
     {"_worlds__Ground__grnd_plant_Symbol_1946", GROUND_GRND_PLANT_SYMBOL_1946_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1840", GROUND_GRND_DIRT_SYMBOL_1840_PARTS},
-    {"_worlds__Ground__wood_Symbol_2040", GROUND_WOOD_SYMBOL_2040_PARTS},
-    {"_worlds__Ground__wood_Symbol_2039", GROUND_WOOD_SYMBOL_2039_PARTS},
     {"_worlds__Ground__wood_Symbol_2044", GROUND_WOOD_SYMBOL_2044_PARTS},
-    {"_worlds__Ground__wood_Symbol_2046", GROUND_WOOD_SYMBOL_2046_PARTS},
-    {"_worlds__Ground__wood_Symbol_2038", GROUND_WOOD_SYMBOL_2038_PARTS},
     {"_worlds__Ground__wood_Symbol_2042", GROUND_WOOD_SYMBOL_2042_PARTS},
     {"_worlds__Ground__wood_Symbol_2045", GROUND_WOOD_SYMBOL_2045_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1853", GROUND_GRND_DIRT_SYMBOL_1853_PARTS},
-    {"_worlds__Ground__grnd_dirt_Symbol_1842", GROUND_GRND_DIRT_SYMBOL_1842_PARTS},
     {"_worlds__Ground__grnd_rock_Symbol_37", GROUND_GRND_ROCK_SYMBOL_37_PARTS},
     {"_worlds__machine_Car_Symbol_2121", MACHINE_CAR_SYMBOL_2121_PARTS},
     {"_worlds__plant_trava_Symbol_1991", PLANT_TRAVA_SYMBOL_1991_PARTS},
-    {"_worlds__plant_Symbol_2030", PLANT_SYMBOL_2030_PARTS},
-    {"_worlds__plant_Symbol_2022", PLANT_SYMBOL_2022_PARTS},
-    {"_worlds__plant_1", PLANT_1_PARTS},
-    {"_FLD_BONUS_breakeble_b_box04c", BONUS_BREAKEBLE_B_BOX04C_PARTS},
     {"BONUS_CONTAINER", BONUS_CONTAINER_PARTS},
     {"level09", LEVEL09_PARTS},
 };
@@ -1167,4 +678,4 @@ constexpr cLevelPlacement ROOT = {"level09", MC, 0, 0, 0, 0, 0, 0};
 
 }  // namespace
 
-cLevelNode cLevel09::getLevelDescription() { return cLevelTable(COMPOSITIONS).expand(ROOT); }
+cLevelNode cLevel09::getLevelDescription() { return cLevelTable(COMPOSITIONS, SHARED_COMPOSITIONS).expand(ROOT); }

@@ -573,6 +573,112 @@ inline constexpr cLevelPlacement WALLS_SYMBOL_853_FUNDAMENT_PARTS[] = {
     {"_worlds__convertetBitmaps_cement_block", BM, 1, 24, 1, 0, 0, 1},
 };
 
+// Further compositions several levels hold alike.
+
+inline constexpr cLevelPlacement CONSTRUCT_CABEL_SYMBOL_808_PARTS[] = {
+    {"_worlds_bitmaps_cabel_weel01_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement CONSTRUCT_PALKI_LESTNICA_SYMBOL_837_PARTS[] = {
+    {"_worlds_bitmaps_pallet00_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement CONSTRUCT_SYMBOL_849_PARTS[] = {
+    {"_worlds_bitmaps_support_wood_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1839_PARTS[] = {
+    {"_worlds_bitmaps_grnd_dirt01a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1842_PARTS[] = {
+    {"_worlds_bitmaps_grnd_dirt02a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1843_PARTS[] = {
+    {"_worlds_bitmaps_grnd_dirt02b_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1845_PARTS[] = {
+    {"_worlds_bitmaps_grnd_dirt03a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1851_PARTS[] = {
+    {"_worlds_bitmaps_grnd_dirt05a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1853_PARTS[] = {
+    {"_worlds_bitmaps_grnd_dirt06a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1855_PARTS[] = {
+    {"_worlds_bitmaps_grnd_dirt07a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_DIRT_SYMBOL_1943_PARTS[] = {
+    {"_worlds_bitmaps_grnd_dirt00_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1950_PARTS[] = {
+    {"_worlds_bitmaps_grnd_grass02a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1959_PARTS[] = {
+    {"_worlds_bitmaps_grnd_grass05a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_PLANT_SYMBOL_1961_PARTS[] = {
+    {"_worlds_bitmaps_grnd_grass06a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_29_PARTS[] = {
+    {"_worlds_bitmaps_grnd_rock01_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_30_PARTS[] = {
+    {"_worlds_bitmaps_grnd_rock01a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_33_PARTS[] = {
+    {"_worlds_bitmaps_grnd_rock01d_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_34_PARTS[] = {
+    {"_worlds_bitmaps_grnd_rock01e_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_35_PARTS[] = {
+    {"_worlds_bitmaps_grnd_rock02_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_36_PARTS[] = {
+    {"_worlds_bitmaps_grnd_rock02a_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_40_PARTS[] = {
+    {"_worlds_bitmaps_grnd_rock03c_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_GRND_ROCK_SYMBOL_41_PARTS[] = {
+    {"_worlds_bitmaps_grnd_rock03d_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2038_PARTS[] = {
+    {"_worlds_bitmaps_wood09_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2039_PARTS[] = {
+    {"_worlds_bitmaps_wood01_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement GROUND_WOOD_SYMBOL_2046_PARTS[] = {
+    {"_worlds_bitmaps_wood08_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
+inline constexpr cLevelPlacement PLANT_SYMBOL_2022_PARTS[] = {
+    {"_worlds_bitmaps_obj_bush2_png", BM, 0, 0, 1, 0, 0, 1},
+};
+
 // Every composition above and the play objects (cLevelPlayObjects.h) by clip name. A level
 // table looks here for a clip name that its own list does not hold.
 inline constexpr cLevelComposition SHARED_COMPOSITIONS[] = {
@@ -709,6 +815,32 @@ inline constexpr cLevelComposition SHARED_COMPOSITIONS[] = {
     {"_worlds__Walls_Symbol_853d", WALLS_SYMBOL_853D_PARTS},
     {"_worlds__Walls_Symbol_853e", WALLS_SYMBOL_853E_PARTS},
     {"_worlds__Walls_Symbol_853_fundament", WALLS_SYMBOL_853_FUNDAMENT_PARTS},
+    {"_worlds__Construct__Cabel_Symbol_808", CONSTRUCT_CABEL_SYMBOL_808_PARTS},
+    {"_worlds__Construct__Palki_lestnica_Symbol_837", CONSTRUCT_PALKI_LESTNICA_SYMBOL_837_PARTS},
+    {"_worlds__Construct_Symbol_849", CONSTRUCT_SYMBOL_849_PARTS},
+    {"_worlds__Ground__grnd_dirt_Symbol_1839", GROUND_GRND_DIRT_SYMBOL_1839_PARTS},
+    {"_worlds__Ground__grnd_dirt_Symbol_1842", GROUND_GRND_DIRT_SYMBOL_1842_PARTS},
+    {"_worlds__Ground__grnd_dirt_Symbol_1843", GROUND_GRND_DIRT_SYMBOL_1843_PARTS},
+    {"_worlds__Ground__grnd_dirt_Symbol_1845", GROUND_GRND_DIRT_SYMBOL_1845_PARTS},
+    {"_worlds__Ground__grnd_dirt_Symbol_1851", GROUND_GRND_DIRT_SYMBOL_1851_PARTS},
+    {"_worlds__Ground__grnd_dirt_Symbol_1853", GROUND_GRND_DIRT_SYMBOL_1853_PARTS},
+    {"_worlds__Ground__grnd_dirt_Symbol_1855", GROUND_GRND_DIRT_SYMBOL_1855_PARTS},
+    {"_worlds__Ground__grnd_dirt_Symbol_1943", GROUND_GRND_DIRT_SYMBOL_1943_PARTS},
+    {"_worlds__Ground__grnd_plant_Symbol_1950", GROUND_GRND_PLANT_SYMBOL_1950_PARTS},
+    {"_worlds__Ground__grnd_plant_Symbol_1959", GROUND_GRND_PLANT_SYMBOL_1959_PARTS},
+    {"_worlds__Ground__grnd_plant_Symbol_1961", GROUND_GRND_PLANT_SYMBOL_1961_PARTS},
+    {"_worlds__Ground__grnd_rock_Symbol_29", GROUND_GRND_ROCK_SYMBOL_29_PARTS},
+    {"_worlds__Ground__grnd_rock_Symbol_30", GROUND_GRND_ROCK_SYMBOL_30_PARTS},
+    {"_worlds__Ground__grnd_rock_Symbol_33", GROUND_GRND_ROCK_SYMBOL_33_PARTS},
+    {"_worlds__Ground__grnd_rock_Symbol_34", GROUND_GRND_ROCK_SYMBOL_34_PARTS},
+    {"_worlds__Ground__grnd_rock_Symbol_35", GROUND_GRND_ROCK_SYMBOL_35_PARTS},
+    {"_worlds__Ground__grnd_rock_Symbol_36", GROUND_GRND_ROCK_SYMBOL_36_PARTS},
+    {"_worlds__Ground__grnd_rock_Symbol_40", GROUND_GRND_ROCK_SYMBOL_40_PARTS},
+    {"_worlds__Ground__grnd_rock_Symbol_41", GROUND_GRND_ROCK_SYMBOL_41_PARTS},
+    {"_worlds__Ground__wood_Symbol_2038", GROUND_WOOD_SYMBOL_2038_PARTS},
+    {"_worlds__Ground__wood_Symbol_2039", GROUND_WOOD_SYMBOL_2039_PARTS},
+    {"_worlds__Ground__wood_Symbol_2046", GROUND_WOOD_SYMBOL_2046_PARTS},
+    {"_worlds__plant_Symbol_2022", PLANT_SYMBOL_2022_PARTS},
 };
 
 }  // namespace level_parts
