@@ -85,8 +85,6 @@ std::map<std::string, cRovanel::ModeMaker>& cRovanel::modeMakers() {
 
 void cRovanel::addMode(const std::string& name, ModeMaker maker) { modeMakers()[name] = std::move(maker); }
 
-bool cRovanel::hasMode(const std::string& name) { return modeMakers().count(name) != 0; }
-
 void cRovanel::changeMode(const std::string& name) {
     // The old mode may be the very object whose handler asked for this change: keep it alive
     // until the next frame.

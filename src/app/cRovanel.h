@@ -45,7 +45,6 @@ public:
     // the screens and the game mode before any root is made.
     using ModeMaker = std::function<std::shared_ptr<cAppMode>()>;
     static void addMode(const std::string& name, ModeMaker maker);
-    static bool hasMode(const std::string& name);
     // Shows a new mode of that name in place of the current one; an unknown name is logged
     // and leaves the root empty.
     void changeMode(const std::string& name);

@@ -136,6 +136,8 @@ private:
     void endLevel();
     void showFloatingMessage(const std::string& picture);
     cRectangle carBox() const;
+    // The atlas frame of the body picture number `frame`.
+    static std::string bodyFrameName(int frame);
     void onTouch(const cEvent& event);
 
     void onMenu();

@@ -8,7 +8,6 @@ namespace {
 constexpr int BODY_FRAME_MIN = 1;
 constexpr int BODY_FRAME_MAX = 20;
 constexpr int BODY_FRAME_REST = 10;
-std::string bodyFrameName(int frame) { return "basic/b1_" + std::to_string(frame); }
 }  // namespace
 
 int cGame::controlMask(const std::array<bool, 4>& touch, const std::array<bool, 4>& keys, bool turned,
@@ -51,6 +50,8 @@ int cGame::controlMask(const std::array<bool, 4>& touch, const std::array<bool, 
     }
     return mask;
 }
+
+std::string cGame::bodyFrameName(int frame) { return "basic/b1_" + std::to_string(frame); }
 
 void cGame::updateControls() {
     std::array<bool, 4> touch{m_pressed[0], m_pressed[1], m_pressed[2], m_pressed[3]};

@@ -36,7 +36,6 @@ int coinKind(const std::string& name) {
     const char digit = name.back();
     return digit >= '1' && digit <= '4' ? digit - '0' : 0;
 }
-std::string bodyFrameName(int frame) { return "basic/b1_" + std::to_string(frame); }
 }  // namespace
 
 cGame::cTransform cGame::getTransformFromMatrix(double a, double b, double c, double d, double, double) {
