@@ -7,10 +7,10 @@
 using namespace level_test;
 
 // The course as it is ridden, stretch by stretch: one surface without slits, and no step up that
-// a wheel cannot take. The face at the second step after the trough is jumped off the kicker below
-// it (the arc of 50-coins lies over it); the cave is a bowl ridden down and up its sides. The lower
-// floor is checked from past the thin end of the cave's rim, whose slit the buggy passes over; the
-// turn's lip at the pillar is jumped off both ways.
+// a wheel cannot take. The face at the second step after the trough is flown over off the slope's
+// top, or thrown up by the kicker below it when slow (the arc of 50-coins lies over it); the cave
+// is a bowl ridden down and up its sides. The lower floor is checked from past the thin end of the
+// cave's rim, whose slit the buggy passes over; the turn's lip at the pillar is jumped off both ways.
 TEST(Level9Course, NoSlitOrUnclimbableStepAlongTheCourse) {
     const cLevelClip clip(9);
     ASSERT_TRUE(clip.loaded()) << clip.error;
