@@ -629,7 +629,10 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
             }
             checkpoints.insert(node.checkpoint);
         }
-        if (keep && !next.empty() && m_options.giveUp == CGiveUp::FROM_KEPT_PLAY) {
+        // Plays are kept to go back to after a give-up (`kept`) and when a whole round goes wrong
+        // (`kept` and `go-on`; `start` begins again from the level's start instead).
+        const bool keepsPlays = m_options.giveUp != CGiveUp::FROM_START;
+        if (keep && !next.empty() && keepsPlays) {
             // Kept plays stay only while they lie on the line of a play still going on.
             std::set<int> lines;
             for (int id : next) {
@@ -661,7 +664,7 @@ bool CAutopilot::search(CFound& found, const std::function<double()>& seconds) {
         beam = next;
         bool tooLong = false;
         for (int id : fresh) tooLong = tooLong || m_nodes[static_cast<std::size_t>(id)].state.frames >= m_options.maxFrames;
-        if (beam.empty() && !tooLong && anchors.size() > 1 && m_options.giveUp == CGiveUp::FROM_KEPT_PLAY) {
+        if (beam.empty() && !tooLong && anchors.size() > 1 && keepsPlays) {
             // Every play went wrong: on from the kept play before the last one.
             if (m_options.verbose) std::fprintf(stderr, "autopilot: frame %d: no play left\n", bestFrame);
             const int last = anchors.back();
