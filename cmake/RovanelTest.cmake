@@ -26,14 +26,20 @@ function(rovanel_test)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# rovanel_level_checks(<play number> [REPLAYS_REQUIRED])
+# rovanel_level_checks(<play number> [REPLAYS_REQUIRED] [COURSE_TEST])
 # The checks every level shares, on level N, under the ctest label levelN: its tree against its
 # row of figures (tests/common/LevelFigures.cpp), its collision clip, the level as the game mode
 # builds it, and its committed replays in tests/levelN/replays/. With REPLAYS_REQUIRED the level's three-star and wreck replays must
-# be there; without, their checks skip until they are committed.
+# be there; without, their checks skip until they are committed. With COURSE_TEST the level's own
+# walk along its course, LevelNCollisionTest.cpp beside the caller, runs as levelN_collision_tests.
 function(rovanel_level_checks level)
-  cmake_parse_arguments(L "REPLAYS_REQUIRED" "" "" ${ARGN})
+  cmake_parse_arguments(L "REPLAYS_REQUIRED;COURSE_TEST" "" "" ${ARGN})
   set(common ${PROJECT_SOURCE_DIR}/tests/common)
+  if(L_COURSE_TEST AND TARGET leveltools_core)
+    rovanel_test(NAME level${level}_collision_tests LABEL level${level}
+      SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/Level${level}CollisionTest.cpp ${common}/LevelClip.cpp
+      LIBS leveltools_core platform_vector levels pugixml::pugixml)
+  endif()
   rovanel_test(NAME level${level}_tree_checks LABEL level${level}
     SOURCES ${common}/LevelTreeChecks.cpp ${common}/LevelFigures.cpp
     LIBS levels)

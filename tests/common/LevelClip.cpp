@@ -25,9 +25,22 @@ std::optional<double> cLevelClip::groundBelow(double x, double from, double to, 
     return std::nullopt;
 }
 
+void expectNoSlitBelow(const cLevelClip& clip, const char* what, double x, double top, double depth) {
+    constexpr double HOLLOW = 20.0;
+    for (double d = 0.1; d <= depth; d += 0.5) {
+        if (clip.solid(x, top + d)) continue;
+        // Air below the surface: it must be a hollow, not a slit between two grounds.
+        for (double h = 0.0; h <= HOLLOW; h += 0.5) {
+            ASSERT_FALSE(clip.solid(x, top + d + h))
+                << what << ": slit " << h << " high, " << d << " below the surface at (" << x << ", " << top << ")";
+        }
+        return;
+    }
+}
+
 void checkCourse(const cLevelClip& clip, std::span<const cCourseStretch> stretches, std::span<const cJump> jumps,
                  double depth, bool mayStartOnTheGround) {
-    constexpr double STEP = 2.0, MAX_RISE = 8.0, HOLLOW = 20.0;
+    constexpr double STEP = 2.0, MAX_RISE = 8.0;
     auto jumped = [&](double x) {
         for (const cJump& j : jumps) {
             if (x >= j.from && x <= j.to) return true;
@@ -51,15 +64,8 @@ void checkCourse(const cLevelClip& clip, std::span<const cCourseStretch> stretch
             if (!mayStartOnTheGround) {
                 ASSERT_GT(*top, from) << s.what << ": the scan starts inside the ground at x " << x;
             }
-            for (double d = 0.1; d <= depth; d += 0.5) {
-                if (clip.solid(x, *top + d)) continue;
-                // Air below the surface: it must be a hollow, not a slit between two grounds.
-                for (double h = 0.0; h <= HOLLOW; h += 0.5) {
-                    ASSERT_FALSE(clip.solid(x, *top + d + h))
-                        << s.what << ": slit " << h << " high, " << d << " below the surface at (" << x << ", " << *top << ")";
-                }
-                break;
-            }
+            expectNoSlitBelow(clip, s.what, x, *top, depth);
+            if (::testing::Test::HasFatalFailure()) return;
             if (haveLast) {
                 EXPECT_LT(last - *top, MAX_RISE) << s.what << ": step up to " << *top << " at x " << x;
             }

@@ -31,6 +31,10 @@ public:
     cVectorClip::Ptr clip, hit, place;
 };
 
+// Just below a surface top found at x there is solid ground within `depth`, except where a real
+// hollow (20 high at least) opens below a slab: no slit between neighbouring pieces.
+void expectNoSlitBelow(const cLevelClip& clip, const char* what, double x, double top, double depth);
+
 // A stretch of the course, ridden from `from` to `to` (leftwards where to < from) on the first
 // ground below a line from (from, scanLeft) to (to, scanRight).
 struct cCourseStretch {

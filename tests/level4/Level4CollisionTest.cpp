@@ -33,22 +33,15 @@ TEST(Level4Course, NoSlitsPitsOrStepsAlongTheCourse) {
         {"the lower band east of the lid and the ramp up to the third hollow", 3585.0, 3805.0, 200.0, 0},
         {"the third hollow", 3815.0, 4340.0, 200.0, 0},
     };
-    constexpr double STEP = 2.0, MAX_RISE = 8.0, DEPTH = 30.0, HOLLOW = 20.0;
+    constexpr double STEP = 2.0, MAX_RISE = 8.0, DEPTH = 30.0;
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
         std::optional<double> last;
         for (double x = way.from; x <= way.to; x += STEP) {
             const auto top = clip.groundBelow(x, way.scanFrom, 1100.0, 0.05);
             ASSERT_TRUE(top) << "no ground at x " << x;
-            for (double d = 0.1; d <= DEPTH; d += 0.5) {
-                if (clip.solid(x, *top + d)) continue;
-                // Air below the surface: it must be a hollow, not a slit between two grounds.
-                for (double h = 0.0; h <= HOLLOW; h += 0.5) {
-                    ASSERT_FALSE(clip.solid(x, *top + d + h))
-                        << "slit " << h << " high, " << d << " below the surface at (" << x << ", " << *top << ")";
-                }
-                break;
-            }
+            expectNoSlitBelow(clip, way.what, x, *top, DEPTH);
+            if (HasFatalFailure()) return;
             if (last && way.climb > 0) {
                 EXPECT_LT(*last - *top, MAX_RISE) << "step up to " << *top << " at x " << x;
             }

@@ -49,7 +49,7 @@ TEST(Level6Course, NoSlitsPitsOrStepsAlongTheCourse) {
         {"the upper way after the arch, down its steps", {{364, -359}, {436, -317}, {513, -326}, {580, -328}, {650, -331}, {723, -327}, {801, -325}, {877, -310}, {951, -283}, {1027, -253}, {1115, -229}, {1203, -197}, {1285, -154}, {1314, -140}}},
         {"the crest and the cement blocks to the finish", {{1398, -108}, {1471, -98}, {1543, -125}, {1610, -135}, {1673, -134}, {1733, -122}, {1807, -118}, {1881, -109}, {1948, -108}, {1972, -109}}},
     };
-    constexpr double STEP = 2.0, MAX_RISE = 8.0, DEPTH = 10.0, HOLLOW = 20.0, LIFT = 15.0;
+    constexpr double STEP = 2.0, MAX_RISE = 8.0, DEPTH = 10.0, LIFT = 15.0;
     for (const Stretch& s : stretches) {
         ASSERT_GE(s.knots.size(), 2u) << s.what;
         const double dir = s.knots.back().x > s.knots.front().x ? 1.0 : -1.0;
@@ -64,15 +64,8 @@ TEST(Level6Course, NoSlitsPitsOrStepsAlongTheCourse) {
             ASSERT_FALSE(clip.solid(x, from)) << s.what << ": the scan starts inside the ground at x " << x;
             const auto top = clip.groundBelow(x, from, from + 200.0, 0.05);
             ASSERT_TRUE(top) << s.what << ": no ground at x " << x;
-            for (double d = 0.1; d <= DEPTH; d += 0.5) {
-                if (clip.solid(x, *top + d)) continue;
-                // Air below the surface: it must be a hollow, not a slit between two grounds.
-                for (double h = 0.0; h <= HOLLOW; h += 0.5) {
-                    ASSERT_FALSE(clip.solid(x, *top + d + h))
-                        << s.what << ": slit " << h << " high, " << d << " below the surface at (" << x << ", " << *top << ")";
-                }
-                break;
-            }
+            expectNoSlitBelow(clip, s.what, x, *top, DEPTH);
+            if (HasFatalFailure()) return;
             if (last) {
                 EXPECT_LT(*last - *top, MAX_RISE) << s.what << ": step up to " << *top << " at x " << x;
             }
